@@ -1,0 +1,5 @@
+src/images/images_autogen/timestamp: \
+  /work/main/src/images/CMakeLists.txt \
+  /work/main/src/images/picturefiles.cpp \
+  /work/main/src/images/viewimages.cpp \
+  /usr/bin/cmake

@@ -1,0 +1,14 @@
+# CMake generated Testfile for 
+# Source directory: /work/main
+# Build directory: /work/main/build
+# 
+# This file includes the relevant testing commands required for 
+# testing this directory and lists subdirectories to be tested as well.
+subdirs("src/platform")
+subdirs("src/app")
+subdirs("src/colours")
+subdirs("src/text")
+subdirs("src/images")
+subdirs("resources")
+subdirs("tests")
+subdirs("bench")

@@ -1,0 +1,85 @@
+#pragma once
+// The colours every window shares, the flags of the colour selection protocol, and the small
+// helpers that convert colour text and filter keys. All plain data and functions: the windows read
+// and write them directly, on the one GUI thread.
+#include "platform/tcolor.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// Current colours, six hex digits RRGGBB without "#", with their components kept in step.
+extern QString ForeColourHex;
+extern QString BackColourHex;
+extern int ForeRed, ForeGreen, ForeBlue;
+extern int BackRed, BackGreen, BackBlue;
+
+// What Cancel in a colour window restores.
+extern QString SavedForeHex;
+extern QString SavedBackHex;
+
+// A tool wants only one side; the colour windows then refuse the other side's mouse button.
+extern bool SelectingForeground;
+extern bool SelectingBackground;
+// The colour window last used was left by Cancel.
+extern bool ColourCancelled;
+// Which window opened the screen picker: 1 start window, 2 icons, 3 simple buttons, 4 coloured
+// text, 5 banner details, 6 banner text, 7 shape dialog, 8 fancy buttons.
+extern int PickerCaller;
+// Enter was typed in an entry field; the key-up handlers read it and move the focus on.
+extern bool EnterPressed;
+
+// The whole screen as the start window copied it for the screen copy tool.
+extern std::unique_ptr<QImage> ScreenCopyBitmap;
+extern bool ScreenCopied;
+
+// The image viewing page.
+extern bool TempPageMade;
+extern QString TempPageName;
+extern QString ImagePageName;
+
+// The characters of hex digits, both cases.
+bool IsHexDigitChar(QChar c);
+extern const char *const SpectrumColours[6];
+
+constexpr TColor RedMask = 0x0000FF;
+constexpr TColor GreenMask = 0x00FF00;
+constexpr TColor BlueMask = 0xFF0000;
+// Red 168, green 204, blue 240: the background most windows take when they are created.
+constexpr TColor WindowColour = 0xF0CCA8;
+
+// Splits RRGGBB into its components. A pair that is not hex gives the value of the digits before
+// its first bad character (0 when none); missing pairs give 0; characters after the sixth are
+// ignored.
+void HexToRGB(const QString &s, int &red, int &green, int &blue);
+void ForeHexToRGB();
+void BackHexToRGB();
+// RRGGBB <-> BBGGRR; its own inverse.
+void SwapHexOrder(QString &s);
+void ColourToRGB(TColor colour, int &red, int &green, int &blue);
+// Empty, or at most six characters that read as a hex number.
+bool IsHexColour(const QString &s);
+
+// The colour reference of a colour value ("$" + its pairs reversed), or nothing when the text
+// does not read as hex.
+std::optional<TColor> HexToColour(const QString &hex);
+// Six upper-case digits RRGGBB of a colour reference.
+QString ColourToHex(TColor colour);
+
+// Filters a key for decimal or hex entry. Backspace (#8) comes back unchanged and not accepted;
+// Enter (#13) is swallowed (#0), sets enterPressed and counts as accepted; any other key is
+// accepted when it is a digit of the mode or equals `extra` (#0 for none). The key is not changed.
+void FilterKey(QChar &key, QChar extra, bool &enterPressed, bool &accepted, bool hexMode);
+// FilterKey with the shared EnterPressed; a refused key is dropped and msg says
+// "Invalid letter " + the key.
+void CheckKeyLetter(QChar &key, bool hexMode, QString &msg);
+// Clears both selection flags and saves both colours for Cancel.
+void AcceptColours();
+// Deletes the image viewing page when one was written.
+void DeleteTempPage();
+// Clamps value into [min, max]; true when it was inside already.
+bool ClampToRange(int &value, int min, int max);
+
+// Sets the colours and flags to what the program starts with.
+void ResetColourState();
