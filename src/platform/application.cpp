@@ -1,1 +1,157 @@
-// placeholder
+#include "platform/application.h"
+
+#include "platform/form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+QString HintOf(const QWidget *widget)
+{
+  // A control without a hint of its own shows its parent's.
+  for (; widget; widget = widget->parentWidget()) {
+    const QString h = widget->property("hint").toString();
+    if (!h.isEmpty()) return h;
+    if (widget->isWindow()) break;
+  }
+  return QString();
+}
+
+void SetHintOf(QWidget *widget, const QString &hint)
+{
+  widget->setProperty("hint", hint);
+  widget->setToolTip(hint);
+}
+
+Application &Application::Instance()
+{
+  static Application *instance = new Application;
+  return *instance;
+}
+
+Application::Application()
+{
+  QApplication::setQuitOnLastWindowClosed(false);
+  qApp->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, &Application::FocusChanged);
+}
+
+void Application::Register(Form *form)
+{
+  forms_.push_back(form);
+}
+
+void Application::Unregister(Form *form)
+{
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (lastActive_ == form) lastActive_ = nullptr;
+  activeControl_.erase(form);
+}
+
+Form *Application::FindForm(const QString &name) const
+{
+  for (Form *f : forms_)
+    if (f->objectName() == name) return f;
+  return nullptr;
+}
+
+void Application::FormActivated(Form *form)
+{
+  if (lastActive_ == form) return;
+  lastActive_ = form;
+  form->FormActivate();
+}
+
+void Application::FormHidden(Form *form)
+{
+  if (lastActive_ == form) lastActive_ = nullptr;
+  WindowHidden(form->frameGeometry(), form);
+}
+
+void Application::WindowHidden(const QRect &frame, const QWidget *except)
+{
+  for (Form *f : forms_)
+    if (f != except && f->isVisible() && f->frameGeometry().intersects(frame)) f->Invalidate();
+}
+
+void Application::SetHint(const QString &hint)
+{
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (hintHandler_) hintHandler_(hint_);
+}
+
+void Application::Terminate()
+{
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void Application::FocusChanged(QWidget *, QWidget *now)
+{
+  if (!dispatchingFocus_) swallowClicksOf_ = nullptr;
+  if (!now || dispatchingFocus_) {
+    if (now) activeControl_[now->window()] = now;
+    return;
+  }
+  QWidget *window = now->window();
+  QPointer<QWidget> previous = activeControl_[window];
+  activeControl_[window] = now;
+  if (previous == now) return;
+  dispatchingFocus_ = true;
+  QPointer<QWidget> target(now);
+  if (previous) {
+    // The control being left may refuse by taking the focus back.
+    QMetaObject::invokeMethod(previous, "DoExit", Qt::DirectConnection);
+  }
+  dispatchingFocus_ = false;
+  QWidget *focus = QApplication::focusWidget();
+  if (target && focus && focus != target && focus->window() == window) {
+    activeControl_[window] = focus;
+    swallowClicksOf_ = target;
+    return;
+  }
+  if (target) QMetaObject::invokeMethod(target, "DoEnter", Qt::DirectConnection);
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+  const QEvent::Type t = event->type();
+  switch (t) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::MouseMove:
+  case QEvent::Wheel:
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+  case QEvent::ContextMenu: {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w) break;
+    if (auto *form = qobject_cast<Form *>(w->window()); form && form->InputBlocked()) return true;
+    if (swallowClicksOf_ && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick)) {
+      if (w == swallowClicksOf_ || swallowClicksOf_->isAncestorOf(w)) {
+        if (t == QEvent::MouseButtonRelease) swallowClicksOf_ = nullptr;
+        return true;
+      }
+    }
+    if (t == QEvent::MouseButtonPress) swallowClicksOf_ = nullptr;
+    break;
+  }
+  case QEvent::Enter: {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (w && !qobject_cast<QMenu *>(w)) SetHint(HintOf(w));
+    break;
+  }
+  case QEvent::Leave: {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (w && !qobject_cast<QMenu *>(w) && w->parentWidget()) SetHint(HintOf(w->parentWidget()));
+    break;
+  }
+  default: break;
+  }
+  return QObject::eventFilter(watched, event);
+}

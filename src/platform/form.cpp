@@ -1,1 +1,339 @@
-// placeholder
+#include "platform/form.h"
+
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+// Posted to a form to run its logical repaint once the current event is done.
+const QEvent::Type LogicalPaintEvent = QEvent::Type(QEvent::User + 101);
+// The height the tools' layouts give a one-line menu bar in the frame.
+constexpr int LayoutMenuHeight = 19;
+} // namespace
+
+Form::Form(const QString &name) : QWidget(nullptr)
+{
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  SetFormFont(font_);
+  ApplyFlags();
+  SetColor(colour_);
+  Application::Instance().Register(this);
+}
+
+Form::~Form()
+{
+  Application::Instance().Unregister(this);
+}
+
+void Form::ApplyFlags()
+{
+  Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (systemMenu_) {
+    f |= Qt::WindowSystemMenuHint;
+    if (hasCloseBox_) f |= Qt::WindowCloseButtonHint;
+    if (minimizeBox_) f |= Qt::WindowMinimizeButtonHint;
+    if (maximizeBox_ && border_ == BorderStyle::Sizeable) f |= Qt::WindowMaximizeButtonHint;
+  }
+  if (border_ == BorderStyle::Dialog) f |= Qt::Dialog;
+  if (stayOnTop_) f |= Qt::WindowStaysOnTopHint;
+  const bool wasVisible = isVisible();
+  setWindowFlags(f);
+  if (wasVisible) show();
+}
+
+void Form::SetBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox)
+{
+  border_ = style;
+  systemMenu_ = systemMenu;
+  minimizeBox_ = minimizeBox;
+  maximizeBox_ = maximizeBox;
+  hasCloseBox_ = systemMenu;
+  ApplyFlags();
+}
+
+void Form::SetStayOnTop(bool onTop)
+{
+  stayOnTop_ = onTop;
+  ApplyFlags();
+}
+
+QSize Form::FrameExtent(BorderStyle style)
+{
+  // Left and right borders plus the caption bar and the bottom border of the frames the layouts
+  // were measured with.
+  switch (style) {
+  case BorderStyle::Sizeable: return {8, 27};
+  case BorderStyle::Dialog: return {6, 25};
+  case BorderStyle::Single: return {6, 25};
+  }
+  return {8, 27};
+}
+
+void Form::SetBounds(int left, int top, int outerWidth, int outerHeight)
+{
+  const QSize frame = FrameExtent(border_);
+  const int menu = clientTop_ > 0 ? LayoutMenuHeight : 0;
+  move(left, top);
+  SetClientSize(outerWidth - frame.width(), outerHeight - frame.height() - menu);
+}
+
+void Form::SetClientSize(int width, int height)
+{
+  resize(std::max(1, width), std::max(1, height + clientTop_));
+  if (border_ != BorderStyle::Sizeable) setFixedSize(size());
+  ResizeBacking();
+}
+
+void Form::SetMenuBarHeight(int height)
+{
+  const int clientHeight = this->height() - clientTop_;
+  clientTop_ = height;
+  resize(width(), clientHeight + clientTop_);
+  ResizeBacking();
+}
+
+QMenuBar *Form::CreateMenuBar(const QString &name)
+{
+  auto *bar = new QMenuBar(this);
+  bar->setObjectName(name);
+  bar->setNativeMenuBar(false);
+  const int h = bar->sizeHint().height();
+  bar->setGeometry(0, 0, width(), h);
+  SetMenuBarHeight(h);
+  return bar;
+}
+
+void Form::SetColor(TColor colour)
+{
+  colour_ = colour;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(colour));
+  setPalette(p);
+  ResizeBacking();
+  if (!backing_.isNull() && !painting_) backing_.fill(ToQColor(colour));
+  update();
+}
+
+void Form::SetFormFont(const FontSpec &font)
+{
+  font_ = font;
+  QFont f = ToQFont(font);
+  f.setStyleStrategy(QFont::PreferDefault);
+  setFont(f);
+}
+
+void Form::ResizeBacking()
+{
+  const QSize want(std::max(1, width()), std::max(1, height() - clientTop_));
+  if (backing_.size() == want) return;
+  QImage next(want, QImage::Format_RGB32);
+  next.fill(ToQColor(colour_));
+  if (!backing_.isNull()) {
+    QPainter p(&next);
+    p.drawImage(0, 0, backing_);
+  }
+  backing_ = std::move(next);
+  canvas_.reset();
+}
+
+Canvas &Form::GetCanvas()
+{
+  ResizeBacking();
+  if (!canvas_) {
+    canvas_ = std::make_unique<Canvas>(backing_);
+    canvas_->font = font_;
+    canvas_->brush.Color = colour_;
+  }
+  return *canvas_;
+}
+
+QImage Form::Snapshot()
+{
+  FlushPaint();
+  return grab(QRect(0, clientTop_, width(), height() - clientTop_)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Form::MakeVisible()
+{
+  if (isVisible()) return;
+  show();
+  activateWindow();
+  Application::Instance().FormActivated(this);
+}
+
+void Form::Show()
+{
+  show();
+  raise();
+  activateWindow();
+  Application::Instance().FormActivated(this);
+}
+
+void Form::Hide()
+{
+  hide();
+}
+
+void Form::Close()
+{
+  close();
+}
+
+void Form::Invalidate()
+{
+  if (paintPending_) return;
+  paintPending_ = true;
+  QCoreApplication::postEvent(this, new QEvent(LogicalPaintEvent));
+}
+
+void Form::Repaint()
+{
+  paintPending_ = false;
+  RunPaint();
+}
+
+void Form::FlushPaint()
+{
+  if (paintPending_) {
+    paintPending_ = false;
+    RunPaint();
+  }
+}
+
+void Form::RunPaint()
+{
+  if (painting_) return; // a repaint asked for by the repaint itself is already being done
+  QPointer<Form> self(this);
+  painting_ = true;
+  ResizeBacking();
+  backing_.fill(ToQColor(colour_));
+  Canvas &c = GetCanvas();
+  c.pen = Pen{};
+  c.brush = Brush{colour_, BrushStyle::Solid};
+  c.font = font_;
+  FormPaint();
+  if (!self) return;
+  painting_ = false;
+  update();
+}
+
+bool Form::event(QEvent *e)
+{
+  if (e->type() == LogicalPaintEvent) {
+    FlushPaint();
+    return true;
+  }
+  switch (e->type()) {
+  case QEvent::UpdateRequest:
+    // A blit is due: the logical repaint it would show comes first.
+    FlushPaint();
+    break;
+  case QEvent::WindowActivate:
+    Application::Instance().FormActivated(this);
+    break;
+  default: break;
+  }
+  return QWidget::event(e);
+}
+
+void Form::paintEvent(QPaintEvent *e)
+{
+  QPainter p(this);
+  p.drawImage(e->rect().topLeft(), backing_, e->rect().translated(0, -clientTop_));
+}
+
+void Form::resizeEvent(QResizeEvent *)
+{
+  if (auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) bar->setGeometry(0, 0, width(), clientTop_);
+  ResizeBacking();
+  FormResize();
+}
+
+void Form::showEvent(QShowEvent *)
+{
+  Invalidate();
+}
+
+void Form::hideEvent(QHideEvent *e)
+{
+  if (!e->spontaneous()) Application::Instance().FormHidden(this);
+}
+
+void Form::closeEvent(QCloseEvent *e)
+{
+  if (inputBlocked_ || !hasCloseBox_) {
+    e->ignore();
+    return;
+  }
+  CloseAction action = CloseAction::Hide;
+  QPointer<Form> self(this);
+  FormClose(action);
+  if (!self) return;
+  if (action == CloseAction::None) {
+    e->ignore();
+    return;
+  }
+  if (modalLoop_) SetModalResult(mrCancel);
+  e->accept();
+}
+
+void Form::mousePressEvent(QMouseEvent *e)
+{
+  const QPoint p = e->position().toPoint();
+  FormMouseDown(e->button(), e->modifiers(), p.x(), p.y() - clientTop_);
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent *e)
+{
+  // A second press is a press like the first for the tools.
+  mousePressEvent(e);
+}
+
+void Form::mouseMoveEvent(QMouseEvent *e)
+{
+  const QPoint p = e->position().toPoint();
+  FormMouseMove(e->buttons(), e->modifiers(), p.x(), p.y() - clientTop_);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent *e)
+{
+  const QPoint p = e->position().toPoint();
+  FormMouseUp(e->button(), e->modifiers(), p.x(), p.y() - clientTop_);
+}
+
+int Form::ShowModal()
+{
+  Q_ASSERT_X(!modalLoop_, "Form::ShowModal", "the form is already running modally");
+  if (modalLoop_) return mrNone;
+  modalResult_ = mrNone;
+  std::vector<QPointer<Form>> blocked;
+  for (Form *f : Application::Instance().Forms()) {
+    if (f != this && f->isVisible() && !f->InputBlocked()) {
+      f->SetInputBlocked(true);
+      blocked.emplace_back(f);
+    }
+  }
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  Show();
+  while (modalResult_ == mrNone) loop.exec();
+  modalLoop_ = nullptr;
+  for (auto &f : blocked)
+    if (f) f->SetInputBlocked(false);
+  Hide();
+  return modalResult_;
+}
+
+void Form::SetModalResult(int result)
+{
+  modalResult_ = result;
+  if (modalLoop_ && result != mrNone) modalLoop_->quit();
+}

@@ -1,1 +1,193 @@
-// placeholder
+#include "platform/application.h"
+#include "platform/fontdialog.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+const QString ProgramCaption = QStringLiteral("Quorlin");
+
+// A dialog that has closed leaves a repaint owed to the windows it covered.
+void DialogClosed(QWidget *dialog)
+{
+  Application::Instance().WindowHidden(dialog->frameGeometry(), dialog);
+}
+
+void Prepare(QFileDialog &d, const FileDialogOptions &o)
+{
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setOption(QFileDialog::HideNameFilterDetails, true);
+  d.setWindowTitle(o.Title);
+  if (!o.Filter.isEmpty()) {
+    const QStringList filters = ToQtFilter(o.Filter).split(QStringLiteral(";;"));
+    d.setNameFilters(filters);
+    if (o.FilterIndex >= 1 && o.FilterIndex <= filters.size()) d.selectNameFilter(filters[o.FilterIndex - 1]);
+  }
+  if (!o.DefaultExt.isEmpty()) d.setDefaultSuffix(o.DefaultExt);
+  if (!o.InitialDir.isEmpty()) d.setDirectory(o.InitialDir);
+  if (!o.FileName.isEmpty()) d.selectFile(o.FileName);
+}
+
+class QtServices final : public Services {
+public:
+  std::optional<QStringList> OpenFiles(QWidget *owner, const FileDialogOptions &o) override
+  {
+    QFileDialog d(owner);
+    Prepare(d, o);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(o.MultiSelect ? QFileDialog::ExistingFiles : (o.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    const bool ok = d.exec() == QDialog::Accepted;
+    DialogClosed(&d);
+    if (!ok) return std::nullopt;
+    return d.selectedFiles();
+  }
+
+  std::optional<QString> SaveFile(QWidget *owner, const FileDialogOptions &o) override
+  {
+    QFileDialog d(owner);
+    Prepare(d, o);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !o.OverwritePrompt);
+    const bool ok = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    DialogClosed(&d);
+    if (!ok) return std::nullopt;
+    return d.selectedFiles().first();
+  }
+
+  bool ChooseColour(QWidget *owner, TColor &colour, bool) override
+  {
+    QColorDialog d(ToQColor(colour), owner);
+    d.setOption(QColorDialog::DontUseNativeDialog, true);
+    const bool ok = d.exec() == QDialog::Accepted;
+    DialogClosed(&d);
+    if (ok) colour = FromQColor(d.selectedColor());
+    return ok;
+  }
+
+  bool ChooseFont(QWidget *owner, FontSpec &font) override
+  {
+    FontDialog d(owner, font);
+    const bool ok = d.exec() == QDialog::Accepted;
+    DialogClosed(&d);
+    if (ok) font = d.Choice();
+    return ok;
+  }
+
+  int MessageBox(QWidget *owner, const QString &text, const QString &caption, MsgButtons buttons) override
+  {
+    QMessageBox box(owner);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    }
+    const int r = box.exec();
+    DialogClosed(&box);
+    switch (r) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDCANCEL;
+    }
+  }
+
+  void ShowMessage(const QString &text) override
+  {
+    QMessageBox box(QMessageBox::NoIcon, ProgramCaption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+    DialogClosed(&box);
+  }
+
+  void ReportError(const QString &text) override
+  {
+    QMessageBox box(QMessageBox::Critical, ProgramCaption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+    DialogClosed(&box);
+  }
+
+  void Beep() override { QApplication::beep(); }
+
+  void SetClipboardText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+  QString ClipboardText() override { return QGuiApplication::clipboard()->text(); }
+  void SetClipboardImage(const QImage &image) override { QGuiApplication::clipboard()->setImage(image); }
+
+  bool OpenDocument(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+  QString FindCalculator() override
+  {
+    static const char *const candidates[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "qalculate-qt", "xcalc"};
+    for (const char *c : candidates) {
+      const QString path = QStandardPaths::findExecutable(QString::fromLatin1(c));
+      if (!path.isEmpty()) return path;
+    }
+    return QString();
+  }
+
+  bool StartProgram(const QString &program) override { return QProcess::startDetached(program, {}); }
+
+  QSize ScreenSize() override
+  {
+    QScreen *s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    return s->geometry().size() * s->devicePixelRatio();
+  }
+
+  QImage GrabScreen(const QRect &rect) override
+  {
+    QImage out(rect.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QScreen *s = QGuiApplication::primaryScreen();
+    if (!s) return out;
+    const QRect screen(QPoint(0, 0), ScreenSize());
+    const QRect part = rect.intersected(screen);
+    if (part.isEmpty()) return out;
+    const QImage grabbed = s->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
+    QPainter p(&out);
+    p.drawImage(part.topLeft() - rect.topLeft(), grabbed);
+    return out;
+  }
+
+  void SetWaitCursor(bool on) override
+  {
+    if (on) {
+      if (waitDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (waitDepth_ > 0 && --waitDepth_ == 0) {
+      QApplication::restoreOverrideCursor();
+    }
+  }
+
+  void Sleep(int milliseconds) override { QThread::msleep(std::max(0, milliseconds)); }
+
+  void ProcessMessages() override
+  {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+
+private:
+  int waitDepth_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Services> MakeQtServices()
+{
+  return std::make_unique<QtServices>();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Windows bitmap files: a reader for the forms found in the wild and a 24-bit writer.
+//
+// Reader: info headers of 12 (core), 40, 52, 56, 108 (V4) and 124 (V5) bytes; 1, 4 and 8 bits
+// with a colour table (a short table is allowed, an index past its end reads as black), 16 bits
+// (5-5-5 unless bit fields say otherwise), 24 bits, 32 bits (blue, green, red, unused unless bit
+// fields say otherwise), run-length 8 and 4 bits, bottom-up and top-down (uncompressed only).
+// Every size and offset is checked against the data, and no picture larger than ImageSizeAllowed()
+// allows is decoded. Errors are FileError with one of the reasons "Not a bitmap file",
+// "Unsupported bitmap format", "Bitmap header is invalid", "Bitmap colour table is invalid",
+// "Bitmap data is truncated", "Bitmap is too large".
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+struct BmpInfo {
+  int width = 0;
+  int height = 0;     // always positive; topDown tells the row order
+  int bitCount = 0;
+  bool topDown = false;
+  int compression = 0;  // 0 none, 1 run-length 8, 2 run-length 4, 3 bit fields, 6 bit fields with alpha
+};
+
+// Parses and validates the headers. For uncompressed and bit-field files it also checks that the
+// pixel rows fit in the data (the last row may lack its padding). Throws FileError.
+BmpInfo ReadBmpInfo(const QByteArray &data);
+
+// The picture as QImage::Format_RGB32 (every pixel 0xffRRGGBB). Pixels that a run-length file
+// skips (delta, end of line or end of bitmap) are black. Throws FileError.
+QImage DecodeBmp(const QByteArray &data);
+
+// Reads and decodes a file; the FileError carries the path.
+QImage LoadBmpFile(const QString &path);
+
+// A 24-bit bottom-up bitmap file: a 14-byte file header ("BM", file size, 0, pixel offset 54) and
+// a 40-byte info header (1 plane, no compression, image size = padded row * height, no
+// resolution recorded: both pixels-per-metre fields are 0, no colour table), then the rows from
+// the bottom up, blue-green-red, each padded with zero bytes to a multiple of 4. The colour of each
+// pixel is written as it is; alpha has no place in the file and is dropped.
+// Throws FileError for an empty picture.
+// sync: DecodeBmp reads what this writes.
+QByteArray EncodeBmp24(const QImage &image);
+
+// EncodeBmp24 saved atomically to path; the FileError carries the path.
+void SaveBmpFile(const QString &path, const QImage &image);
+
+// Bitmaps without the file header, as icons and program resources keep them: the info header,
+// then the colour table, then the pixel rows.
+enum class DibKind {
+  Plain,  // the header height is the picture's; the fourth byte of 32-bit pixels is unused
+  Icon,   // the header height counts the colour rows and the mask rows below them (twice the
+          // picture's), and the fourth byte of 32-bit pixels is alpha
+};
+
+struct DibImage {
+  QImage image;             // Format_ARGB32; alpha 255 except what an icon's 32-bit pixels carry
+  int bitCount = 0;
+  qsizetype pixelsEnd = 0;  // offset in the data just past the colour rows (an icon's mask follows)
+};
+
+// As ReadBmpInfo for a headerless bitmap; height is the picture's (for Icon, half the header's).
+BmpInfo ReadDibInfo(const QByteArray &dib, DibKind kind);
+// Decodes a headerless bitmap. Throws FileError.
+DibImage DecodeDib(const QByteArray &dib, DibKind kind);

@@ -1,0 +1,103 @@
+#pragma once
+// Drawing on an image with the rules the tools were designed against. Every operation is clipped
+// to the image, draws without antialiasing, and touches each pixel at most once, so an operation
+// in xor mode drawn twice gives the original pixels back.
+#include "platform/tcolor.h"
+#include "platform/trect.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+enum class PenStyle { Solid, Dot, InsideFrame, Clear };
+enum class PenMode { Copy, Not, Xor };
+enum class BrushStyle { Solid, Clear };
+
+struct Pen {
+  TColor Color = colours::Black;
+  int Width = 1;
+  PenStyle Style = PenStyle::Solid;
+  PenMode Mode = PenMode::Copy;
+};
+
+struct Brush {
+  TColor Color = colours::White;
+  BrushStyle Style = BrushStyle::Solid;
+};
+
+// A font as the tools name it. Height < 0 is the character height in pixels (the usual form),
+// Height > 0 the cell height; Height 0 takes Size in points at 96 pixels per inch.
+struct FontSpec {
+  QString Name = QStringLiteral("MS Sans Serif");
+  int Height = -11;
+  int Size = 0;
+  TColor Color = colours::Black;
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+  int PixelSize() const;
+  bool operator==(const FontSpec &) const = default;
+};
+
+class Canvas {
+public:
+  // Draws on `image`, which must outlive the canvas; it is converted to Format_RGB32 if needed.
+  explicit Canvas(QImage &image);
+
+  Pen pen;
+  Brush brush;
+  FontSpec font;
+
+  QImage &Image() { return *image_; }
+  int Width() const { return image_->width(); }
+  int Height() const { return image_->height(); }
+
+  // The colour at (x, y); 0xFFFFFFFF outside the image.
+  TColor Pixel(int x, int y) const;
+  // Sets one pixel with the given colour, ignoring the pen mode; nothing outside the image.
+  void SetPixel(int x, int y, TColor colour);
+
+  TPoint PenPos() const { return penPos_; }
+  void MoveTo(int x, int y) { penPos_ = {x, y}; }
+  // Paints from the pen position up to, not including, (x, y); the pen moves to (x, y).
+  void LineTo(int x, int y);
+  // LineTo through every point after the first; the last point is not painted.
+  void Polyline(const std::vector<TPoint> &points);
+
+  // Fills [x1, x2) x [y1, y2) with the brush; the pen outline sits on the outermost pixels
+  // (wider pens are centred on them, an InsideFrame pen stays inside). The fill and the outline
+  // never share a pixel.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Rectangle(const TRect &r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  // Fills [Left, Right) x [Top, Bottom) with the brush colour (a clear brush fills nothing).
+  void FillRect(const TRect &r);
+  // A one-pixel frame on the outermost pixels of r, in the brush colour.
+  void FrameRect(const TRect &r);
+
+  // Text with its top-left corner at (x, y) in the canvas font. A solid brush first fills the
+  // text's extent (TextWidth x TextHeight) with the brush colour; a clear brush leaves it.
+  void TextOut(int x, int y, const QString &text);
+  int TextWidth(const QString &text) const;
+  int TextHeight(const QString &text) const;
+
+  // Copies the image with its top-left corner at (x, y); pixels with alpha are blended.
+  void Draw(int x, int y, const QImage &source);
+  // Copies the whole source scaled into dest, nearest neighbour, never smoothed.
+  void StretchDraw(const TRect &dest, const QImage &source);
+  // Copies sourceRect of source scaled into dest, nearest neighbour.
+  void CopyRect(const TRect &dest, const QImage &source, const TRect &sourceRect);
+
+private:
+  void Plot(int x, int y, TColor colour, PenMode mode);
+  void PlotMask(const std::vector<TPoint> &pixels, TColor colour, PenMode mode);
+  void LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out, std::vector<bool> *dashOn) const;
+
+  QImage *image_;
+  TPoint penPos_;
+  int dashPhase_ = 0;
+};
+
+// The QFont a FontSpec draws with (Windows face names go through the font substitutions).
+class QFont;
+QFont ToQFont(const FontSpec &spec);

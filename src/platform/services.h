@@ -1,0 +1,90 @@
+#pragma once
+// Everything that talks to the user or the desktop outside our own windows goes through one
+// interface, so the windows never call Qt's dialogs, the clipboard or the screen directly and the
+// tests can answer every dialog and see every message, beep and clipboard write.
+#include "platform/canvas.h"
+#include "platform/tcolor.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+struct FileDialogOptions {
+  QString Title;
+  // "Name|*.ext;*.ext2|Name2|*.x" as the windows give it.
+  QString Filter;
+  int FilterIndex = 1;
+  // Appended (with its ".") to a name typed without an extension.
+  QString DefaultExt;
+  QString InitialDir;
+  QString FileName;
+  bool MultiSelect = false;
+  bool FileMustExist = false;
+  bool PathMustExist = false;
+  bool OverwritePrompt = false;
+};
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// The results of a message box, numbered as the desktop's own message boxes number them.
+enum DialogResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+class Services {
+public:
+  virtual ~Services() = default;
+
+  // Open dialog: the chosen files (full paths), or nothing when cancelled.
+  virtual std::optional<QStringList> OpenFiles(QWidget *owner, const FileDialogOptions &options) = 0;
+  // Save dialog: the chosen path, or nothing when cancelled.
+  virtual std::optional<QString> SaveFile(QWidget *owner, const FileDialogOptions &options) = 0;
+  // Colour dialog preset to `colour`. True for OK with `colour` the choice; false for Cancel
+  // with `colour` left at the preset.
+  virtual bool ChooseColour(QWidget *owner, TColor &colour, bool fullOpen) = 0;
+  // Font dialog with name, size, style and colour, preset to `font`; true for OK.
+  virtual bool ChooseFont(QWidget *owner, FontSpec &font) = 0;
+  // A modal message box owned by `owner`: returns IDOK, IDCANCEL, IDYES or IDNO.
+  virtual int MessageBox(QWidget *owner, const QString &text, const QString &caption, MsgButtons buttons) = 0;
+  // The standard message dialog: the text and an OK button.
+  virtual void ShowMessage(const QString &text) = 0;
+  // The default report of an error that ended an action.
+  virtual void ReportError(const QString &text) = 0;
+  virtual void Beep() = 0;
+
+  virtual void SetClipboardText(const QString &text) = 0;
+  virtual QString ClipboardText() = 0;
+  virtual void SetClipboardImage(const QImage &image) = 0;
+
+  // Opens a file or page in the desktop's default program for it (a web page in the browser).
+  virtual bool OpenDocument(const QString &path) = 0;
+  // The desktop calculator's program, or empty when none is installed.
+  virtual QString FindCalculator() = 0;
+  virtual bool StartProgram(const QString &program) = 0;
+
+  // The primary screen's size in device pixels, and a copy of a rectangle of it (pixels outside
+  // the screen come back black).
+  virtual QSize ScreenSize() = 0;
+  virtual QImage GrabScreen(const QRect &rect) = 0;
+
+  virtual void SetWaitCursor(bool on) = 0;
+  // Blocks without letting any event run.
+  virtual void Sleep(int milliseconds) = 0;
+  // Lets the pending events run, repaints among them.
+  virtual void ProcessMessages() = 0;
+};
+
+// The services in use; the program installs the desktop ones, tests a scripted double.
+Services &services();
+void SetServices(std::unique_ptr<Services> replacement);
+
+// The desktop implementation on Qt.
+std::unique_ptr<Services> MakeQtServices();
+
+// "Name|*.a;*.b|Other|*.c" as Qt's "Name (*.a *.b);;Other (*.c)", and the patterns of one entry.
+QString ToQtFilter(const QString &filter);
+// The name with the default extension added when it has none (".ext" appended).
+QString WithDefaultExt(const QString &path, const QString &defaultExt);

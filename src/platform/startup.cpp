@@ -1,0 +1,33 @@
+#include "platform/startup.h"
+
+#include "platform/application.h"
+#include "platform/tcolor.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QStyleFactory>
+
+void InitPlatform()
+{
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette p = QApplication::palette();
+  const QColor face = ToQColor(colours::ButtonFace);
+  p.setColor(QPalette::Window, face);
+  p.setColor(QPalette::Button, face);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  p.setColor(QPalette::ButtonText, Qt::black);
+  p.setColor(QPalette::Text, Qt::black);
+  QApplication::setPalette(p);
+  // Windows face names are kept (they are written to files) and drawn with the nearest fonts here.
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+  QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+  QFont::insertSubstitutions(QStringLiteral("RossonSSK"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+  QApplication::setWindowIcon(QIcon(ProgramIcon));
+  QApplication::setApplicationName(QStringLiteral("Quorlin"));
+  Application::Instance();
+}

@@ -1,0 +1,181 @@
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "support/scriptedservices.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    InstallScriptedServices();
+    form = std::make_unique<Form>(QStringLiteral("foTest"));
+    form->SetBounds(50, 50, 300, 200);
+    first = new Edit(form.get(), QStringLiteral("edFirst"));
+    SetBounds(first, 10, 10, 80, 21);
+    second = new Edit(form.get(), QStringLiteral("edSecond"));
+    SetBounds(second, 10, 40, 80, 21);
+    button = new Button(form.get(), QStringLiteral("buGo"), QStringLiteral("Go"));
+    SetBounds(button, 10, 80, 75, 25);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    first->setFocus();
+    ProcessEvents();
+  }
+  std::unique_ptr<Form> form;
+  Edit *first = nullptr, *second = nullptr;
+  Button *button = nullptr;
+};
+
+TEST_F(ControlsTest, KeyPressSeesTheKeyAndMayDropOrChangeIt)
+{
+  std::vector<QChar> seen;
+  first->OnKeyPress = [&](QChar &key) {
+    seen.push_back(key);
+    if (key == QLatin1Char('x')) key = QChar(0);
+    if (key == QLatin1Char('a')) key = QLatin1Char('A');
+  };
+  QTest::keyClicks(first, QStringLiteral("axb"));
+  QTest::keyClick(first, Qt::Key_Backspace);
+  QTest::keyClick(first, Qt::Key_Return);
+  EXPECT_EQ(first->Text(), QStringLiteral("A"));
+  EXPECT_EQ(seen, (std::vector<QChar>{QLatin1Char('a'), QLatin1Char('x'), QLatin1Char('b'), QChar(8), QChar(13)}));
+}
+
+TEST_F(ControlsTest, MaxLengthLimitsTypingOnlyAndUpperCaseShowsUpperCase)
+{
+  first->MaxLength = 3;
+  first->SetUpperCase(true);
+  QTest::keyClicks(first, QStringLiteral("abcdef"));
+  EXPECT_EQ(first->Text(), QStringLiteral("ABC"));
+  first->SetText(QStringLiteral("-2147483648"));
+  EXPECT_EQ(first->Text(), QStringLiteral("-2147483648")) << "the program's own text is never cut";
+  first->selectAll();
+  QTest::keyClicks(first, QStringLiteral("z"));
+  EXPECT_EQ(first->Text(), QStringLiteral("Z")) << "typing over a selection replaces it";
+}
+
+TEST_F(ControlsTest, ChangeHandlerFiresForEditsButNotForQuietWrites)
+{
+  int changes = 0;
+  first->OnChange = [&] { ++changes; };
+  first->SetText(QStringLiteral("one"));
+  EXPECT_EQ(changes, 1);
+  SetTextQuietly(first, QStringLiteral("two"));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(first->Text(), QStringLiteral("two"));
+  QTest::keyClicks(first, QStringLiteral("x"));
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, ExitComesBeforeEnterInsideTheWindow)
+{
+  std::vector<std::string> order;
+  first->OnExit = [&] { order.push_back("exit first"); };
+  second->OnEnter = [&] { order.push_back("enter second"); };
+  QTest::mouseClick(second, Qt::LeftButton);
+  EXPECT_EQ(order, (std::vector<std::string>{"exit first", "enter second"}));
+  EXPECT_TRUE(second->hasFocus());
+}
+
+TEST_F(ControlsTest, ARefusedExitKeepsTheFocusAndTheClickDoesNotHappen)
+{
+  int clicks = 0, exits = 0;
+  button->OnClick = [&] { ++clicks; };
+  first->OnExit = [&] {
+    ++exits;
+    first->SetFocus();
+  };
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(first->hasFocus());
+  // once the edit lets go, the same click works
+  first->OnExit = nullptr;
+  button->setFocusPolicy(Qt::StrongFocus);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, FocusMovingToAnotherWindowIsNoExit)
+{
+  int exits = 0;
+  first->OnExit = [&] { ++exits; };
+  Form other(QStringLiteral("foOther"));
+  auto *edit = new Edit(&other, QStringLiteral("edOther"));
+  other.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  edit->setFocus();
+  ProcessEvents();
+  EXPECT_EQ(exits, 0);
+  // coming back into the same control is no exit either
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  first->setFocus();
+  ProcessEvents();
+  EXPECT_EQ(exits, 0);
+  QTest::mouseClick(second, Qt::LeftButton);
+  EXPECT_EQ(exits, 1);
+}
+
+TEST(Controls, RadioGroupClampsItsIndex)
+{
+  Form f(QStringLiteral("foRadio"));
+  RadioGroup g(&f, QStringLiteral("rgTest"), QStringLiteral("Pick"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+  struct Case {
+    int set, want;
+  } cases[] = {{1, 1}, {7, 2}, {-5, -1}, {0, 0}, {3, 2}, {-1, -1}};
+  for (const Case &c : cases) {
+    g.SetItemIndex(c.set);
+    EXPECT_EQ(g.ItemIndex(), c.want) << "set " << c.set;
+  }
+}
+
+TEST(Controls, StatusBarPanelsAndHints)
+{
+  Form f(QStringLiteral("foStatus"));
+  f.SetBounds(0, 0, 300, 200);
+  StatusBar bar(&f, QStringLiteral("sbTest"), {95, 200});
+  bar.SetPanelText(0, QStringLiteral("one"));
+  bar.SetPanelText(1, QStringLiteral("two"));
+  bar.SetPanelText(5, QStringLiteral("ignored"));
+  EXPECT_EQ(bar.PanelText(0), QStringLiteral("one"));
+  EXPECT_EQ(bar.PanelText(1), QStringLiteral("two"));
+  EXPECT_EQ(bar.geometry().bottom(), f.height() - 1);
+  Edit e(&f, QStringLiteral("edHinted"), QStringLiteral("Colour for start of text"));
+  Label plain(&f, QStringLiteral("laPlain"), QStringLiteral("x"));
+  QString shown;
+  Application::Instance().SetHintHandler([&](const QString &h) { shown = h; });
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(&e, &enter);
+  EXPECT_EQ(shown, QStringLiteral("Colour for start of text"));
+  QApplication::sendEvent(&plain, &enter);
+  EXPECT_EQ(shown, QString());
+  Application::Instance().SetHintHandler(nullptr);
+}
+
+TEST(Controls, MemoTextUsesCrLfLineBreaks)
+{
+  Form f(QStringLiteral("foMemo"));
+  Memo m(&f, QStringLiteral("meTest"));
+  m.SetText(QStringLiteral("one\r\ntwo\nthree"));
+  EXPECT_EQ(m.Text(), QStringLiteral("one\r\ntwo\r\nthree"));
+}
+
+TEST(Controls, CopyGoesThroughTheServices)
+{
+  ScriptedServices &s = InstallScriptedServices();
+  Form f(QStringLiteral("foCopy"));
+  Edit e(&f, QStringLiteral("edCopy"));
+  e.SetText(QStringLiteral("EE88EE"));
+  e.SelectAll();
+  e.CopyToClipboard();
+  EXPECT_EQ(s.clipboardText, QStringLiteral("EE88EE"));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// A stand-in for the desktop: answers dialogs from queues and records what the program showed,
+// beeped, copied, opened and started. A dialog with no answer queued is cancelled; a message box
+// with none is answered OK.
+#include "platform/services.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class ScriptedServices final : public Services {
+public:
+  struct Shown {
+    QString kind; // "box", "message" or "error"
+    QString text;
+    QString caption;
+    QWidget *owner = nullptr;
+  };
+
+  std::deque<std::optional<QStringList>> openAnswers;
+  std::deque<std::optional<QString>> saveAnswers;
+  std::deque<std::optional<TColor>> colourAnswers; // nothing: Cancel
+  std::deque<std::optional<FontSpec>> fontAnswers; // nothing: Cancel
+  std::deque<int> messageBoxAnswers;
+
+  std::vector<FileDialogOptions> fileDialogs;
+  std::vector<TColor> colourPresets;
+  std::vector<FontSpec> fontPresets;
+  std::vector<Shown> shown;
+  int beeps = 0;
+  QString clipboardText;
+  std::vector<QString> clipboardTexts;
+  QImage clipboardImage;
+  std::vector<QString> opened;
+  std::vector<QString> started;
+  QString calculator;
+  QSize screenSize{1024, 768};
+  // The colour of the synthetic screen at (x, y).
+  std::function<TColor(int, int)> screenPixel = [](int x, int y) { return RGBColor(x & 0xFF, y & 0xFF, (x + y) & 0xFF); };
+  std::vector<QRect> grabs;
+  std::vector<int> sleeps;
+  std::vector<bool> waitCursor;
+  int processMessagesCalls = 0;
+  // Runs when a message, box or error is shown (after it is recorded).
+  std::function<void(const Shown &)> onShown;
+
+  // Texts of everything shown, in order.
+  QStringList ShownTexts() const;
+  void Clear();
+
+  std::optional<QStringList> OpenFiles(QWidget *owner, const FileDialogOptions &options) override;
+  std::optional<QString> SaveFile(QWidget *owner, const FileDialogOptions &options) override;
+  bool ChooseColour(QWidget *owner, TColor &colour, bool fullOpen) override;
+  bool ChooseFont(QWidget *owner, FontSpec &font) override;
+  int MessageBox(QWidget *owner, const QString &text, const QString &caption, MsgButtons buttons) override;
+  void ShowMessage(const QString &text) override;
+  void ReportError(const QString &text) override;
+  void Beep() override { ++beeps; }
+  void SetClipboardText(const QString &text) override;
+  QString ClipboardText() override { return clipboardText; }
+  void SetClipboardImage(const QImage &image) override { clipboardImage = image; }
+  bool OpenDocument(const QString &path) override;
+  QString FindCalculator() override { return calculator; }
+  bool StartProgram(const QString &program) override;
+  QSize ScreenSize() override { return screenSize; }
+  QImage GrabScreen(const QRect &rect) override;
+  void SetWaitCursor(bool on) override { waitCursor.push_back(on); }
+  void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+  void ProcessMessages() override;
+};
+
+// Installs a fresh scripted double as the program's services and returns it.
+ScriptedServices &InstallScriptedServices();
+// Lets posted events (logical repaints among them) run.
+void ProcessEvents();
