@@ -1,1 +1,20 @@
-int main() { return 0; }
+// Quorlin: start-up creates every window once, the start window first, then runs the one event
+// loop until the start window ends the program.
+#include "app/colourstate.h"
+#include "app/startform.h"
+#include "platform/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+  QApplication app(argc, argv);
+  InitPlatform();
+  CreateAllForms();
+  fo1Start->Show();
+  const int result = app.exec();
+  DeleteTempPage();
+  DestroyAllForms();
+  RemoveProgramTempFolder();
+  return result;
+}

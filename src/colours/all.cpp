@@ -1,1 +1,3 @@
-// placeholder
+#include "colours/all.h"
+
+Tfo2all *fo2all = nullptr;

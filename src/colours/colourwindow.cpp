@@ -1,1 +1,95 @@
-// placeholder
+#include "colours/colourwindow.h"
+
+#include "app/colourstate.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+#include <vector>
+
+ColourWindow::ColourWindow(const QString &name) : Form(name) {}
+
+void ColourWindow::FormActivate()
+{
+  ColourCancelled = false;
+  ActivateColours();
+}
+
+void ColourWindow::FormClose(CloseAction &action)
+{
+  AcceptColours();
+  CloseColours();
+  action = CloseAction::Hide;
+}
+
+void ColourWindow::AcceptAndHide()
+{
+  AcceptColours();
+  Hide();
+}
+
+void RestoreSavedColours()
+{
+  ForeColourHex = SavedForeHex;
+  ForeHexToRGB();
+  BackColourHex = SavedBackHex;
+  BackHexToRGB();
+}
+
+void ColourWindow::CancelColours()
+{
+  RestoreSavedColours();
+  Hide();
+  ColourCancelled = true;
+}
+
+bool ColourWindow::ButtonMayChoose(Qt::MouseButton button)
+{
+  if (button == Qt::LeftButton && SelectingBackground) {
+    services().ShowMessage(QStringLiteral("Selecting background - use right button"));
+    return false;
+  }
+  if (button == Qt::RightButton && SelectingForeground) {
+    services().ShowMessage(QStringLiteral("Selecting foreground - use left button"));
+    return false;
+  }
+  return true;
+}
+
+bool ColourWindow::ForegroundEnabled() { return !SelectingBackground; }
+bool ColourWindow::BackgroundEnabled() { return !SelectingForeground; }
+
+namespace {
+
+struct Return {
+  const char *form;
+  bool show; // shown (brought to the front) rather than made visible
+};
+
+// The windows that come back after the start window, by the picker's caller code.
+std::vector<Return> ReturnsFor(int caller)
+{
+  switch (caller) {
+  case 2: return {{"fo8Icons", false}};
+  case 3: return {{"foEButtons", false}};
+  case 4: return {{"foKColourFont", true}};
+  case 5: return {{"foLBanner", true}, {"foMBannerDetails", true}};
+  case 6: return {{"foLBanner", true}, {"foNBannerText", true}};
+  case 7: return {{"foLBanner", true}, {"foQShape", true}};
+  case 8: return {{"foSFancy", true}};
+  default: return {};
+  }
+}
+
+} // namespace
+
+void BringBackPickerCaller()
+{
+  Application &app = Application::Instance();
+  if (Form *start = app.FindForm(QStringLiteral("fo1Start"))) start->MakeVisible();
+  for (const Return &r : ReturnsFor(PickerCaller)) {
+    Form *f = app.FindForm(QString::fromLatin1(r.form));
+    if (!f) continue;
+    if (r.show) f->Show();
+    else f->MakeVisible();
+  }
+}

@@ -1,1 +1,3 @@
-// placeholder
+#include "colours/namespage.h"
+
+Tfo3Names *fo3Names = nullptr;

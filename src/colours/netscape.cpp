@@ -1,1 +1,3 @@
-// placeholder
+#include "colours/netscape.h"
+
+Tfo5Netscape *fo5Netscape = nullptr;

@@ -1,1 +1,3 @@
-// placeholder
+#include "colours/picker.h"
+
+Tfo6Picker *fo6Picker = nullptr;

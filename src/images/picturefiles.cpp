@@ -1,1 +1,3 @@
-// placeholder
+#include "images/picturefiles.h"
+
+void RunImageSizeDialog(QWidget *) {}

@@ -1,1 +1,3 @@
-// placeholder
+#include "images/viewimages.h"
+
+void DisplayImagesPage(QWidget *) {}

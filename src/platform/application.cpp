@@ -103,10 +103,9 @@ void Application::FocusChanged(QWidget *, QWidget *now)
   if (previous == now) return;
   dispatchingFocus_ = true;
   QPointer<QWidget> target(now);
-  if (previous) {
-    // The control being left may refuse by taking the focus back.
+  // The control being left may refuse by taking the focus back.
+  if (previous && previous->metaObject()->indexOfMethod("DoExit()") >= 0)
     QMetaObject::invokeMethod(previous, "DoExit", Qt::DirectConnection);
-  }
   dispatchingFocus_ = false;
   QWidget *focus = QApplication::focusWidget();
   if (target && focus && focus != target && focus->window() == window) {
@@ -114,7 +113,8 @@ void Application::FocusChanged(QWidget *, QWidget *now)
     swallowClicksOf_ = target;
     return;
   }
-  if (target) QMetaObject::invokeMethod(target, "DoEnter", Qt::DirectConnection);
+  if (target && target->metaObject()->indexOfMethod("DoEnter()") >= 0)
+    QMetaObject::invokeMethod(target, "DoEnter", Qt::DirectConnection);
 }
 
 bool Application::eventFilter(QObject *watched, QEvent *event)

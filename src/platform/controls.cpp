@@ -67,12 +67,12 @@ void PaintBevel(QPainter &p, QRect r, Bevel bevel, int width)
 
 } // namespace
 
-void SetBounds(QWidget *control, int left, int top, int width, int height)
+void Place(QWidget *control, int left, int top, int width, int height)
 {
   control->setGeometry(left, top + ClientTopOf(control), width, height);
 }
 
-void SetPosition(QWidget *control, int left, int top)
+void PlaceAt(QWidget *control, int left, int top)
 {
   control->move(left, top + ClientTopOf(control));
 }

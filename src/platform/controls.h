@@ -25,8 +25,8 @@
 class QMenuBar;
 
 // Places a control at client coordinates of its window (below a form's menu bar).
-void SetBounds(QWidget *control, int left, int top, int width, int height);
-void SetPosition(QWidget *control, int left, int top);
+void Place(QWidget *control, int left, int top, int width, int height);
+void PlaceAt(QWidget *control, int left, int top);
 // Gives a control its name and hint.
 void Name(QWidget *control, const QString &name, const QString &hint = QString());
 

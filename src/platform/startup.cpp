@@ -8,6 +8,9 @@
 #include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
 
 void InitPlatform()
 {
@@ -30,4 +33,24 @@ void InitPlatform()
   QApplication::setWindowIcon(QIcon(ProgramIcon));
   QApplication::setApplicationName(QStringLiteral("Quorlin"));
   Application::Instance();
+}
+
+namespace {
+std::unique_ptr<QTemporaryDir> &TempDir()
+{
+  static std::unique_ptr<QTemporaryDir> dir;
+  return dir;
+}
+} // namespace
+
+QString ProgramTempFolder()
+{
+  auto &dir = TempDir();
+  if (!dir) dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorlin-XXXXXX"));
+  return dir->isValid() ? dir->path() + QLatin1Char('/') : QString();
+}
+
+void RemoveProgramTempFolder()
+{
+  TempDir().reset();
 }

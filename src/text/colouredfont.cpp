@@ -1,1 +1,3 @@
-// placeholder
+#include "text/colouredfont.h"
+
+TfoKColourFont *foKColourFont = nullptr;

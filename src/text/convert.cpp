@@ -1,1 +1,3 @@
-// placeholder
+#include "text/convert.h"
+
+TfoUConvert *foUConvert = nullptr;

@@ -1,1 +1,3 @@
-// placeholder
+#include "text/special.h"
+
+Tfo7Special *fo7Special = nullptr;

@@ -17,11 +17,11 @@ protected:
     form = std::make_unique<Form>(QStringLiteral("foTest"));
     form->SetBounds(50, 50, 300, 200);
     first = new Edit(form.get(), QStringLiteral("edFirst"));
-    SetBounds(first, 10, 10, 80, 21);
+    Place(first, 10, 10, 80, 21);
     second = new Edit(form.get(), QStringLiteral("edSecond"));
-    SetBounds(second, 10, 40, 80, 21);
+    Place(second, 10, 40, 80, 21);
     button = new Button(form.get(), QStringLiteral("buGo"), QStringLiteral("Go"));
-    SetBounds(button, 10, 80, 75, 25);
+    Place(button, 10, 80, 75, 25);
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     first->setFocus();

@@ -43,6 +43,8 @@ public:
   int processMessagesCalls = 0;
   // Runs when a message, box or error is shown (after it is recorded).
   std::function<void(const Shown &)> onShown;
+  // Runs during a Sleep.
+  std::function<void()> onSleep;
 
   // Texts of everything shown, in order.
   QStringList ShownTexts() const;
@@ -65,7 +67,11 @@ public:
   QSize ScreenSize() override { return screenSize; }
   QImage GrabScreen(const QRect &rect) override;
   void SetWaitCursor(bool on) override { waitCursor.push_back(on); }
-  void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+  void Sleep(int milliseconds) override
+  {
+    sleeps.push_back(milliseconds);
+    if (onSleep) onSleep();
+  }
   void ProcessMessages() override;
 };
 

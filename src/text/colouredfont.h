@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/form.h"
+
+class TfoKColourFont : public Form {
+  Q_OBJECT
+public:
+  TfoKColourFont() : Form(QStringLiteral("foKColourFont")) {}
+};
+
+extern TfoKColourFont *foKColourFont;

@@ -1,0 +1,17 @@
+#include "support/appfixture.h"
+
+#include "app/startform.h"
+#include "platform/runtime.h"
+
+void AppFixture::SetUp()
+{
+  svc = &InstallScriptedServices();
+  ProgramRandom().Reset();
+  CreateAllForms();
+}
+
+void AppFixture::TearDown()
+{
+  DestroyAllForms();
+  ProcessEvents();
+}
