@@ -95,7 +95,6 @@ Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLa
 
 void Label::SetCaption(const QString &caption)
 {
-  // A caption's "&" marks an access key as on buttons; "&&" is a plain ampersand.
   setText(caption);
   setTextFormat(Qt::PlainText);
   if (autoSize_) adjustSize();

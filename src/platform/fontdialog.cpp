@@ -47,9 +47,12 @@ FontDialog::FontDialog(QWidget *owner, const FontSpec &preset) : QDialog(owner),
   setWindowTitle(QStringLiteral("Font"));
   auto *grid = new QGridLayout(this);
 
-  grid->addWidget(new QLabel(QStringLiteral("&Font:"), this), 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("Font st&yle:"), this), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("&Size:"), this), 0, 2);
+  auto *faceLabel = new QLabel(QStringLiteral("&Font:"), this);
+  auto *styleLabel = new QLabel(QStringLiteral("Font st&yle:"), this);
+  auto *sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
+  grid->addWidget(faceLabel, 0, 0);
+  grid->addWidget(styleLabel, 0, 1);
+  grid->addWidget(sizeLabel, 0, 2);
 
   faces_ = new QListWidget(this);
   QStringList families = QFontDatabase::families();
@@ -58,14 +61,17 @@ FontDialog::FontDialog(QWidget *owner, const FontSpec &preset) : QDialog(owner),
   faces_->addItems(families);
   if (auto items = faces_->findItems(preset.Name, Qt::MatchExactly); !items.isEmpty()) faces_->setCurrentItem(items.first());
   grid->addWidget(faces_, 1, 0, 2, 1);
+  faceLabel->setBuddy(faces_);
 
   styles_ = new QListWidget(this);
   styles_->addItems(StyleNames);
   styles_->setCurrentRow((preset.Bold ? 2 : 0) + (preset.Italic ? 1 : 0));
   grid->addWidget(styles_, 1, 1, 2, 1);
+  styleLabel->setBuddy(styles_);
 
   size_ = new QLineEdit(QString::number(PointsOf(preset)), this);
   grid->addWidget(size_, 1, 2);
+  sizeLabel->setBuddy(size_);
   sizes_ = new QListWidget(this);
   for (int s : SizeChoices) sizes_->addItem(QString::number(s));
   grid->addWidget(sizes_, 2, 2);
@@ -85,7 +91,9 @@ FontDialog::FontDialog(QWidget *owner, const FontSpec &preset) : QDialog(owner),
   colour_->setCurrentIndex(current);
   ev->addWidget(strikeOut_);
   ev->addWidget(underline_);
-  ev->addWidget(new QLabel(QStringLiteral("&Color:"), effects));
+  auto *colourLabel = new QLabel(QStringLiteral("&Color:"), effects);
+  colourLabel->setBuddy(colour_);
+  ev->addWidget(colourLabel);
   ev->addWidget(colour_);
   grid->addWidget(effects, 3, 0);
 

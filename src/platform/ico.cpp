@@ -34,12 +34,27 @@ bool IsPng(const QByteArray &bytes)
   return bytes.size() >= 8 && std::memcmp(bytes.constData(), kSignature, 8) == 0;
 }
 
+// Whether the PNG's chunks (length, type, data, check sum) all lie inside the bytes up to the end
+// chunk. Checked first so that a cut-off file is refused here, not deep inside the PNG reader.
+bool PngChunksComplete(const QByteArray &bytes)
+{
+  qint64 at = 8;
+  while (bytes.size() - at >= 12) {
+    const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
+    if (length > bytes.size() - at - 12) return false;
+    if (std::memcmp(bytes.constData() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 // The declared size of the image, checked before anything is decoded.
 QSize DeclaredSize(const QByteArray &bytes)
 {
   if (IsPng(bytes)) {
     // The first chunk of a PNG file is its 13-byte header, whose first fields are the size.
     if (bytes.size() < 24 || std::memcmp(bytes.constData() + 12, "IHDR", 4) != 0) Fail(kBadPng);
+    if (!PngChunksComplete(bytes)) Fail(kBadPng);
     const quint32 w = qFromBigEndian<quint32>(bytes.constData() + 16);
     const quint32 h = qFromBigEndian<quint32>(bytes.constData() + 20);
     if (!ImageSizeAllowed(w, h)) Fail(kTooLarge);

@@ -26,6 +26,11 @@ namespace {
 // whole picture.
 constexpr int kMaxScans = 1000;
 
+// libjpeg's own working memory. A progressive file keeps every coefficient of the picture; within
+// the pixel cap that needs at most 512 MiB (four full-size components of 2 bytes a sample), and a
+// request past this fails instead of growing further.
+constexpr long kMaxLibraryMemory = 512L * 1024 * 1024;
+
 enum class Failure { None, Library, Truncated, TooManyScans };
 
 struct ErrorState {
@@ -137,6 +142,7 @@ using DecodeJobPtr = std::unique_ptr<DecodeJob, DecodeJobDeleter>;
   if (setjmp(job->errors.jump)) return false;
   jpeg_create_decompress(&job->cinfo);
   job->created = true;
+  job->cinfo.mem->max_memory_to_use = kMaxLibraryMemory;
   job->source.next_input_byte = reinterpret_cast<const JOCTET *>(data->constData());
   job->source.bytes_in_buffer = static_cast<size_t>(data->size());
   job->source.init_source = InitSource;
@@ -344,7 +350,8 @@ QSize ReadJpegSize(const QByteArray &data)
   if (state.failure == Failure::Truncated && state.sizeKnownAtEnd)
     return QSize(int(state.widthAtEnd), int(state.heightAtEnd));
   // A frame header followed by the end marker: a size but no picture.
-  if (state.failure == Failure::Library && state.code == JERR_NO_IMAGE && job->cinfo.comp_info != nullptr)
+  if (state.failure == Failure::Library && (state.code == JERR_NO_IMAGE || state.code == JERR_SOF_NO_SOS) &&
+      job->cinfo.comp_info != nullptr)
     return QSize(int(job->cinfo.image_width), int(job->cinfo.image_height));
   throw ErrorOf(state);
 }

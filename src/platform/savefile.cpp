@@ -18,6 +18,7 @@ QString WithCause(const char *reason, const QString &cause)
 
 void SaveFileAtomically(const QString &path, const QByteArray &bytes)
 {
+  if (path.isEmpty()) throw FileError(QStringLiteral("Cannot create file (no file name)"), path);
   QSaveFile file(path);
   // Never fall back to writing the target in place: that is what would leave a half-written file.
   file.setDirectWriteFallback(false);
@@ -33,6 +34,7 @@ void SaveFileAtomically(const QString &path, const QByteArray &bytes)
 
 QByteArray ReadWholeFile(const QString &path)
 {
+  if (path.isEmpty()) throw FileError(QStringLiteral("Cannot open file (no file name)"), path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw FileError(WithCause("Cannot open file", file.errorString()), path);
   if (file.size() > kMaxReadFileSize) throw FileError(QStringLiteral("File is too large"), path);

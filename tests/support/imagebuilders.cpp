@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <jpeglib.h>

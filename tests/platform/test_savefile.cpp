@@ -1,0 +1,236 @@
+#include "platform/fileerror.h"
+#include "platform/savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <sys/resource.h>
+
+namespace {
+
+void WriteRaw(const QString &path, const QByteArray &bytes)
+{
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadRaw(const QString &path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+  return file.readAll();
+}
+
+// Every file below `root` with its content (folders as "<dir>"), hidden ones included, so a
+// leftover temporary file shows.
+std::map<QString, QByteArray> Snapshot(const QString &root)
+{
+  std::map<QString, QByteArray> files;
+  const std::function<void(const QString &)> walk = [&](const QString &dir) {
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : entries) {
+      if (info.isDir()) {
+        files[info.filePath()] = "<dir>";
+        walk(info.filePath());
+      } else {
+        files[info.filePath()] = ReadRaw(info.filePath());
+      }
+    }
+  };
+  walk(root);
+  return files;
+}
+
+QByteArray SomeBytes(int size)
+{
+  QByteArray bytes(size, '\0');
+  quint32 state = 12345;
+  for (char &c : bytes) {
+    state = state * 1103515245u + 12345u;
+    c = char(state >> 24);
+  }
+  return bytes;
+}
+
+} // namespace
+
+TEST(SaveFileAtomically, WritesNewFilesAndReplacesOldOnesLeavingNothingElse)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("out.bin");
+  const QByteArray contents[] = {QByteArray("first"), SomeBytes(300000), QByteArray(), QByteArray("\0\1\2", 3)};
+  for (const QByteArray &bytes : contents) {
+    SCOPED_TRACE(bytes.size());
+    SaveFileAtomically(path, bytes);
+    const auto files = Snapshot(dir.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.begin()->first, path);
+    EXPECT_EQ(files.begin()->second, bytes);
+  }
+}
+
+TEST(SaveFileAtomically, FailedSavesReportTheFileAndChangeNothing)
+{
+  struct Case {
+    const char *name;
+    std::function<QString(const QString &root)> prepare;  // returns the path to save to
+  };
+  const Case cases[] = {
+      {"the path is a folder",
+       [](const QString &root) {
+         QDir(root).mkdir("target");
+         WriteRaw(root + "/target/inside.txt", "inside");
+         return root + "/target";
+       }},
+      {"the folder does not exist", [](const QString &root) { return root + "/missing/out.bin"; }},
+      {"the folder is a file",
+       [](const QString &root) {
+         WriteRaw(root + "/plain", "keep me");
+         return root + "/plain/out.bin";
+       }},
+      {"the name is empty", [](const QString &) { return QString(); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WriteRaw(dir.filePath("other.txt"), "untouched");
+    const QString path = c.prepare(dir.path());
+    const auto before = Snapshot(dir.path());
+    try {
+      SaveFileAtomically(path, "new contents");
+      ADD_FAILURE() << "no error";
+    } catch (const FileError &e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_FALSE(e.Reason().isEmpty());
+    }
+    EXPECT_EQ(Snapshot(dir.path()), before);
+  }
+}
+
+TEST(SaveFileAtomically, ReadOnlyFolderKeepsTheExistingFile)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = dir.filePath("locked");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  const QString path = folder + "/picture.bmp";
+  WriteRaw(path, "old picture");
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  // Some accounts (root) write into read-only folders anyway; then this case cannot arise.
+  {
+    QFile probe(folder + "/probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+      probe.close();
+      probe.remove();
+      QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      GTEST_SKIP() << "this account can write into read-only folders";
+    }
+  }
+  bool failed = false;
+  try {
+    SaveFileAtomically(path, "new picture");
+  } catch (const FileError &e) {
+    failed = true;
+    EXPECT_EQ(e.File(), path);
+  }
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_TRUE(failed);
+  const auto files = Snapshot(folder);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files.begin()->second, QByteArray("old picture"));
+}
+
+// A write that fails half-way (here: the file-size limit of the process, which binds every account)
+// must leave the old file as it was and no temporary file beside it.
+TEST(SaveFileAtomically, WriteFailingHalfWayKeepsTheExistingFile)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("picture.bmp");
+  WriteRaw(path, "old picture");
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool failed = false;
+  QString file;
+  try {
+    SaveFileAtomically(path, SomeBytes(256 * 1024));
+  } catch (const FileError &e) {
+    failed = true;
+    file = e.File();
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(file, path);
+  const auto files = Snapshot(dir.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files.begin()->first, path);
+  EXPECT_EQ(files.begin()->second, QByteArray("old picture"));
+}
+
+TEST(ReadWholeFile, ReadsEveryByte)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray contents[] = {QByteArray(), QByteArray("\0\xff\r\n\x1a", 5), SomeBytes(3 * 1024 * 1024 + 7)};
+  for (const QByteArray &bytes : contents) {
+    SCOPED_TRACE(bytes.size());
+    const QString path = dir.filePath("in.bin");
+    WriteRaw(path, bytes);
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+  }
+}
+
+TEST(ReadWholeFile, FailuresNameTheFile)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QDir(dir.path()).mkdir("folder");
+  const QString paths[] = {dir.filePath("missing.bmp"), dir.filePath("folder"), QString()};
+  for (const QString &path : paths) {
+    SCOPED_TRACE(path.toStdString());
+    try {
+      ReadWholeFile(path);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError &e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_TRUE(e.Reason().startsWith("Cannot open file")) << e.Reason().toStdString();
+    }
+  }
+}
+
+TEST(ReadWholeFile, RefusesFilesAboveTheLimitWithoutReadingThem)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("huge.bin");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kMaxReadFileSize + 1));  // sparse: costs no disk
+  }
+  try {
+    ReadWholeFile(path);
+    ADD_FAILURE() << "no error";
+  } catch (const FileError &e) {
+    EXPECT_EQ(e.File(), path);
+    EXPECT_EQ(e.Reason(), QString("File is too large"));
+  }
+}
