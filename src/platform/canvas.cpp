@@ -23,6 +23,9 @@ QFont ToQFont(const FontSpec &spec)
   f.setStrikeOut(spec.StrikeOut);
   f.setStyleStrategy(QFont::NoAntialias);
   f.setHintingPreference(QFont::PreferFullHinting);
+  // The layouts were measured with a narrow bitmap face; its stand-ins run a little wider, so
+  // they are set a little tighter to keep word-wrapped texts within their boxes.
+  if (spec.Name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) f.setLetterSpacing(QFont::PercentageSpacing, 95);
   return f;
 }
 

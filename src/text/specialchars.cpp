@@ -108,6 +108,13 @@ QString CellCharacter(int cell)
   return QString(QChar(char16_t(CellCode(cell))));
 }
 
+QString CellGlyph(int cell)
+{
+  constexpr int SoftHyphen = 173;
+  if (CellCode(cell) == SoftHyphen) return QString(QChar(char16_t(0x2010)));
+  return CellCharacter(cell);
+}
+
 std::optional<int> SpecialCellAt(int x, int y)
 {
   if (x < 116 || x > 275 || y < 10 || y > 329) return std::nullopt;

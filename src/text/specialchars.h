@@ -28,6 +28,10 @@ QString CharValue(int cell);
 QString CharName(int cell);
 // The cell's one character, a Latin-1 code.
 QString CellCharacter(int cell);
+// The text the map draws for the cell: its character, except that the soft hyphen (173), which
+// fonts draw as nothing outside a line break, shows as the hyphen it stands for (U+2010), so that
+// its cell is not taken for an empty one.
+QString CellGlyph(int cell);
 
 // The cell under the window point (x, y): the grid takes 116 <= x <= 275 and 10 <= y <= 329,
 // columns and rows 20 pixels apart.

@@ -115,4 +115,17 @@ TEST(SpecialChars, TextPositionsAndFramesFollowTheCells)
   }
 }
 
+TEST(SpecialChars, GlyphsAreTheCharactersButTheSoftHyphenShowsAsAHyphen)
+{
+  for (int cell = 1; cell <= SpecialCellCount; ++cell) {
+    if (CellCode(cell) == 173) continue;
+    EXPECT_EQ(CellGlyph(cell), CellCharacter(cell)) << "cell " << cell;
+  }
+  EXPECT_EQ(CellCode(46), 173);
+  EXPECT_EQ(CellGlyph(46), QString(QChar(char16_t(0x2010))));
+  EXPECT_EQ(CharValue(46), "&#173;") << "the reference stays the soft hyphen's";
+  EXPECT_TRUE(CellGlyph(0).isEmpty());
+  EXPECT_TRUE(CellGlyph(129).isEmpty());
+}
+
 } // namespace
