@@ -55,3 +55,27 @@ std::vector<std::optional<TColor>> SpectrumColumnColours(int width, bool sixSegm
   for (int x = 0; x < width; ++x) columns.push_back(SpectrumColumnColour(width, sixSegments, x));
   return columns;
 }
+
+void DrawSpectrumLine(Canvas &canvas, int x, int y, int height, TColor colour)
+{
+  const Brush kept = canvas.brush;
+  canvas.brush = Brush{colour, BrushStyle::Solid};
+  canvas.FillRect(TRect{x, y, x + 1, y + height});
+  canvas.brush = kept;
+}
+
+void DrawSpectrum(Canvas &canvas, int x, int y, int width, int height, bool sixSegments)
+{
+  if (width <= 0 || height <= 0) return;
+  // Columns left of the canvas or right of it are skipped; 64-bit sums keep far-off strips
+  // from wrapping round onto it.
+  const long long first = std::max(0LL, -static_cast<long long>(x));
+  const long long last = std::min(static_cast<long long>(width), static_cast<long long>(canvas.Width()) - x);
+  const long long bottom = std::min(static_cast<long long>(y) + height, static_cast<long long>(canvas.Height()));
+  if (bottom <= 0) return;
+  const int top = int(std::max(static_cast<long long>(y), -1LL));
+  for (long long column = first; column < last; ++column) {
+    const auto colour = SpectrumColumnColour(width, sixSegments, int(column));
+    if (colour) DrawSpectrumLine(canvas, int(x + column), top, int(bottom - top), *colour);
+  }
+}

@@ -2,6 +2,7 @@
 // The colours of the spectrum strip that the screen picker draws under its controls: one solid
 // colour per 1-pixel column, in five or six segments of equal width running round the hue circle
 // (red, yellow, green, cyan, blue and, with six, magenta back to red).
+#include "platform/canvas.h"
 #include "platform/tcolor.h"
 
 #include <optional>
@@ -27,3 +28,12 @@ std::optional<TColor> SpectrumColumnColour(int width, bool sixSegments, int colu
 
 // The colours of all columns 0..width-1 (empty for width <= 0), for strips of window size.
 std::vector<std::optional<TColor>> SpectrumColumnColours(int width, bool sixSegments);
+
+// Draws the strip with its top-left corner at (x, y): `width` columns of `height` pixels, each
+// column filled in its SpectrumColumnColour and the columns without one left as they are. Only
+// the columns that land on the canvas are visited, so any width is cheap; the canvas brush is
+// the same afterwards.
+void DrawSpectrum(Canvas &canvas, int x, int y, int width, int height, bool sixSegments);
+// One column of the strip: a 1-pixel wide fill of `height` pixels from (x, y) in `colour`; the
+// canvas brush is the same afterwards.
+void DrawSpectrumLine(Canvas &canvas, int x, int y, int height, TColor colour);

@@ -105,7 +105,11 @@ QMenuBar *Form::CreateMenuBar(const QString &name)
   auto *bar = new QMenuBar(this);
   bar->setObjectName(name);
   bar->setNativeMenuBar(false);
+  // An empty bar measures thinner than one with menus; measure it with a stand-in item.
+  QAction *probe = bar->addAction(QStringLiteral("X"));
   const int h = bar->sizeHint().height();
+  bar->removeAction(probe);
+  delete probe;
   bar->setGeometry(0, 0, width(), h);
   SetMenuBarHeight(h);
   return bar;

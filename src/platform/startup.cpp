@@ -23,6 +23,11 @@ void InitPlatform()
   p.setColor(QPalette::WindowText, Qt::black);
   p.setColor(QPalette::ButtonText, Qt::black);
   p.setColor(QPalette::Text, Qt::black);
+  // Disabled controls show grey text, as the tools expect when they disable a side.
+  const QColor grey(128, 128, 128);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+  p.setColor(QPalette::Disabled, QPalette::Text, grey);
   QApplication::setPalette(p);
   // Windows face names are kept (they are written to files) and drawn with the nearest fonts here.
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});

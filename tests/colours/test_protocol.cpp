@@ -1,0 +1,292 @@
+#include "app/colourstate.h"
+#include "app/startform.h"
+#include "colours/all.h"
+#include "colours/colourwindow.h"
+#include "platform/application.h"
+#include "support/appfixture.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A tool as the colour windows see one: it asks for a side, remembers that it waits, and takes
+// the colour up in its next repaint, never earlier.
+class StandInTool : public Form {
+public:
+  explicit StandInTool(const QString &name) : Form(name) { SetBounds(100, 100, 300, 200); }
+  void AskForForeground()
+  {
+    SelectingForeground = true;
+    SelectingBackground = false;
+    waitingFore = true;
+  }
+  void AskForBackground()
+  {
+    SelectingBackground = true;
+    SelectingForeground = false;
+    waitingBack = true;
+  }
+  void FormPaint() override
+  {
+    ++paints;
+    if (waitingFore) {
+      foreField = ForeColourHex;
+      waitingFore = false;
+    }
+    if (waitingBack) {
+      backField = BackColourHex;
+      waitingBack = false;
+    }
+  }
+  bool waitingFore = false, waitingBack = false;
+  QString foreField = QStringLiteral("none"), backField = QStringLiteral("none");
+  int paints = 0;
+};
+
+// A colour window with nothing of its own but the shared protocol.
+class StandInColourWindow : public ColourWindow {
+public:
+  StandInColourWindow() : ColourWindow(QStringLiteral("foStandInColours")) { SetBounds(200, 50, 300, 200); }
+};
+
+class Protocol : public AppFixture {
+protected:
+  void SetUp() override
+  {
+    AppFixture::SetUp();
+    tool = std::make_unique<StandInTool>(QStringLiteral("foStandInTool"));
+    tool->Show();
+    ProcessEvents();
+  }
+  void TearDown() override
+  {
+    tool.reset();
+    AppFixture::TearDown();
+  }
+  static void OpenColourWindow(Form *window)
+  {
+    window->MakeVisible();
+    ProcessEvents();
+  }
+  std::unique_ptr<StandInTool> tool;
+};
+
+TEST_F(Protocol, AToolTakesThePickUpInTheRepaintThatFollowsOkOrTheCloseBox)
+{
+  enum class End { Ok, CloseBox };
+  for (End end : {End::Ok, End::CloseBox}) {
+    const std::string why = end == End::Ok ? "OK" : "close box";
+    ForeColourHex = QStringLiteral("EE88EE");
+    ForeHexToRGB();
+    ASSERT_TRUE(tool->frameGeometry().intersects(fo2all->frameGeometry()));
+    tool->AskForForeground();
+    OpenColourWindow(fo2all);
+    ASSERT_TRUE(fo2all->Visible()) << why;
+    const int paintsBefore = tool->paints;
+
+    fo2all->FormMouseDown(Qt::LeftButton, {}, 560, 207);
+    ProcessEvents();
+    EXPECT_EQ(ForeColourHex, "FFFFFF") << why << ": the pick is written at once";
+    EXPECT_EQ(tool->paints, paintsBefore) << why << ": the tool does not repaint while the colour window is up";
+    EXPECT_TRUE(tool->waitingFore) << why;
+
+    if (end == End::Ok) fo2all->bu2OK->Click();
+    else fo2all->Close();
+    EXPECT_FALSE(fo2all->Visible()) << why;
+    EXPECT_EQ(tool->foreField, "none") << why << ": take-up waits for the repaint";
+    ProcessEvents();
+    EXPECT_EQ(tool->paints, paintsBefore + 1) << why;
+    EXPECT_EQ(tool->foreField, "FFFFFF") << why;
+    EXPECT_FALSE(tool->waitingFore) << why;
+    EXPECT_FALSE(SelectingForeground) << why;
+    EXPECT_FALSE(SelectingBackground) << why;
+    EXPECT_FALSE(ColourCancelled) << why;
+    EXPECT_EQ(SavedForeHex, "FFFFFF") << why;
+    tool->foreField = QStringLiteral("none");
+  }
+}
+
+TEST_F(Protocol, ABackgroundRequestRefusesTheLeftButtonAndTakesTheRightOne)
+{
+  tool->AskForBackground();
+  OpenColourWindow(fo2all);
+  fo2all->FormMouseDown(Qt::LeftButton, {}, 560, 207);
+  EXPECT_EQ(svc->ShownTexts(), QStringList{"Selecting background - use right button"});
+  EXPECT_EQ(ForeColourHex, "EE88EE");
+  fo2all->FormMouseDown(Qt::RightButton, {}, 400, 12);
+  EXPECT_EQ(BackColourHex, "003300");
+  fo2all->bu2OK->Click();
+  ProcessEvents();
+  EXPECT_EQ(tool->backField, "003300");
+  EXPECT_EQ(tool->foreField, "none");
+}
+
+TEST_F(Protocol, CancelRestoresTheActivationColoursSetsColourCancelledAndLeavesTheFlags)
+{
+  tool->AskForForeground();
+  OpenColourWindow(fo2all);
+  fo2all->FormMouseDown(Qt::LeftButton, {}, 560, 207);
+  fo2all->FormMouseDown(Qt::MiddleButton, {}, 560, 415);
+  fo2all->bu2Cancel->Click();
+  EXPECT_FALSE(fo2all->Visible());
+  EXPECT_TRUE(ColourCancelled);
+  EXPECT_TRUE(SelectingForeground);
+  EXPECT_FALSE(SelectingBackground);
+  EXPECT_EQ(ForeColourHex, "EE88EE");
+  EXPECT_EQ(BackColourHex, "FFEBD7");
+  ProcessEvents();
+  // This tool takes the restored colour all the same; its own rule decides.
+  EXPECT_EQ(tool->foreField, "EE88EE");
+  EXPECT_FALSE(tool->waitingFore);
+  // The next activation of any colour window clears the flag.
+  OpenColourWindow(fo2all);
+  EXPECT_FALSE(ColourCancelled);
+}
+
+TEST_F(Protocol, OtherColourWindowsCancelToTheCopiesTheTwentyFourBitWindowLastSaved)
+{
+  StandInColourWindow names;
+  // A quick colour changes the foreground and leaves the copies alone.
+  ForeColourHex = QStringLiteral("123456");
+  ForeHexToRGB();
+  OpenColourWindow(&names);
+  EXPECT_EQ(SavedForeHex, "EE88EE") << "only the 24-bit window refreshes the copies";
+  names.CancelColours();
+  EXPECT_EQ(ForeColourHex, "EE88EE") << "back to before the quick colour";
+  EXPECT_EQ(std::tie(ForeRed, ForeGreen, ForeBlue), std::make_tuple(238, 136, 238));
+  EXPECT_TRUE(ColourCancelled);
+
+  ForeColourHex = QStringLiteral("123456");
+  ForeHexToRGB();
+  OpenColourWindow(fo2all);
+  EXPECT_FALSE(ColourCancelled);
+  fo2all->bu2CancelClick();
+  EXPECT_EQ(ForeColourHex, "123456") << "the 24-bit window's activation saved the quick colour";
+  // The copies are shared: the other window's Cancel now goes back there too.
+  ForeColourHex = QStringLiteral("ABCDEF");
+  ForeHexToRGB();
+  OpenColourWindow(&names);
+  names.CancelColours();
+  EXPECT_EQ(ForeColourHex, "123456");
+}
+
+TEST_F(Protocol, TheBaseWindowsCloseBoxAcceptsAndItsButtonRuleAnswersEveryButton)
+{
+  StandInColourWindow names;
+  OpenColourWindow(&names);
+  SelectingForeground = true;
+  ForeColourHex = QStringLiteral("0A0B0C");
+  names.Close();
+  EXPECT_FALSE(names.Visible());
+  EXPECT_FALSE(SelectingForeground);
+  EXPECT_EQ(SavedForeHex, "0A0B0C");
+
+  const struct {
+    bool selectingFore, selectingBack;
+    Qt::MouseButton button;
+    bool may;
+    const char *message;
+  } rows[] = {
+      {false, false, Qt::LeftButton, true, ""},
+      {false, false, Qt::RightButton, true, ""},
+      {false, true, Qt::LeftButton, false, "Selecting background - use right button"},
+      {false, true, Qt::RightButton, true, ""},
+      {true, false, Qt::RightButton, false, "Selecting foreground - use left button"},
+      {true, false, Qt::LeftButton, true, ""},
+      {true, false, Qt::MiddleButton, true, ""},
+      {true, true, Qt::MiddleButton, true, ""},
+      {true, true, Qt::LeftButton, false, "Selecting background - use right button"},
+  };
+  int i = 0;
+  for (const auto &row : rows) {
+    SelectingForeground = row.selectingFore;
+    SelectingBackground = row.selectingBack;
+    svc->Clear();
+    EXPECT_EQ(ColourWindow::ButtonMayChoose(row.button), row.may) << "row " << i;
+    EXPECT_EQ(svc->ShownTexts(), *row.message ? QStringList{row.message} : QStringList()) << "row " << i;
+    ++i;
+  }
+}
+
+// ---------------------------------------------------------------- after the screen picker
+
+class PickerReturn : public AppFixture {
+protected:
+  static void HideAll()
+  {
+    for (Form *f : Application::Instance().Forms()) f->Hide();
+    ProcessEvents();
+  }
+  static QStringList VisibleForms()
+  {
+    QStringList out;
+    for (Form *f : Application::Instance().Forms())
+      if (f->Visible()) out << f->objectName();
+    return out;
+  }
+};
+
+TEST_F(PickerReturn, EachCallerCodeBringsBackItsWindowsAfterTheStartWindow)
+{
+  const struct {
+    int code;
+    QStringList visible;
+    const char *active; // the window brought to the front last
+  } rows[] = {
+      {1, {"fo1Start"}, "fo1Start"},
+      {0, {"fo1Start"}, "fo1Start"},
+      {9, {"fo1Start"}, "fo1Start"},
+      {4, {"fo1Start", "foKColourFont"}, "foKColourFont"},
+  };
+  for (const auto &row : rows) {
+    HideAll();
+    PickerCaller = row.code;
+    BringBackPickerCaller();
+    ProcessEvents();
+    EXPECT_EQ(VisibleForms(), row.visible) << "code " << row.code;
+    ASSERT_NE(Application::Instance().LastActive(), nullptr) << "code " << row.code;
+    EXPECT_EQ(Application::Instance().LastActive()->objectName(), row.active) << "code " << row.code;
+    EXPECT_EQ(PickerCaller, row.code) << "the code stays until the next request";
+  }
+}
+
+TEST_F(PickerReturn, AToolBroughtBackTakesThePickUpInItsRepaint)
+{
+  const struct {
+    int code;
+    const char *name;
+  } rows[] = {{2, "fo8Icons"}, {3, "foEButtons"}, {8, "foSFancy"}};
+  for (const auto &row : rows) {
+    HideAll();
+    // A tool of the program that is not built yet stands in under its window name.
+    ASSERT_EQ(Application::Instance().FindForm(QString::fromLatin1(row.name)), nullptr) << row.name;
+    StandInTool stand(QString::fromLatin1(row.name));
+    stand.AskForForeground();
+    ForeColourHex = QStringLiteral("0C0B0A");
+    PickerCaller = row.code;
+    BringBackPickerCaller();
+    EXPECT_TRUE(stand.Visible()) << row.name;
+    ProcessEvents();
+    EXPECT_EQ(stand.foreField, "0C0B0A") << row.name;
+    EXPECT_FALSE(stand.waitingFore) << row.name;
+    EXPECT_TRUE(fo1Start->Visible()) << row.name;
+  }
+}
+
+TEST_F(PickerReturn, TheBannerDialogsComeBackWithTheBannerWindowInFront)
+{
+  StandInTool banner(QStringLiteral("foLBanner"));
+  StandInTool shape(QStringLiteral("foQShape"));
+  StandInTool details(QStringLiteral("foMBannerDetails"));
+  HideAll();
+  PickerCaller = 7;
+  BringBackPickerCaller();
+  ProcessEvents();
+  EXPECT_TRUE(banner.Visible());
+  EXPECT_TRUE(shape.Visible());
+  EXPECT_FALSE(details.Visible());
+  EXPECT_EQ(Application::Instance().LastActive(), &shape) << "the dialog is shown after the banner window";
+}
+
+} // namespace
