@@ -1,3 +1,59 @@
 #include "images/viewimages.h"
 
-void DisplayImagesPage(QWidget *) {}
+#include "app/colourstate.h"
+#include "images/imagepage.h"
+#include "platform/fileerror.h"
+#include "platform/savefile.h"
+#include "platform/services.h"
+#include "platform/startup.h"
+
+#include <QFileInfo>
+#include <QList>
+
+void DisplayImagesPage(QWidget *owner)
+{
+  DeleteTempPage();
+  ImagePageName = QStringLiteral("QRLImages.htm");
+
+  FileDialogOptions options;
+  options.Title = ViewImagesTitle;
+  options.Filter = ViewImagesFilter;
+  options.DefaultExt = QStringLiteral("jpg");
+  options.MultiSelect = true;
+  options.FileMustExist = true;
+  options.PathMustExist = true;
+  const std::optional<QStringList> chosen = services().OpenFiles(owner, options);
+  if (!chosen) return;
+  if (chosen->isEmpty()) {
+    services().MessageBox(owner, QStringLiteral("No images to display"), QStringLiteral("No images selected"),
+                          MsgButtons::Ok);
+    return;
+  }
+
+  // The private folder rather than the program's own: that one may not be writable and is
+  // shared by every user.
+  const QString folder = ProgramTempFolder();
+  TempPageName = folder + ImagePageName;
+  const QString imageFolder = QFileInfo(chosen->first()).absolutePath();
+
+  // Every file is measured before a byte of the page is written, so a file that cannot be read
+  // ends the action without leaving a half-written page behind.
+  QList<ImagePageFile> files;
+  try {
+    for (const QString &path : *chosen) files.append(DescribeImageFile(path));
+  } catch (const FileError &e) {
+    services().ReportError(e.Message());
+    return;
+  }
+
+  try {
+    if (folder.isEmpty()) throw FileError(QStringLiteral("No temporary folder"), TempPageName);
+    SaveFileAtomically(TempPageName, BuildImagePage(imageFolder, files));
+  } catch (const FileError &) {
+    services().MessageBox(owner, QStringLiteral("Cannot create temporary file ") + TempPageName,
+                          QStringLiteral("No images selected"), MsgButtons::Ok);
+    return;
+  }
+  TempPageMade = true;
+  services().OpenDocument(TempPageName);
+}
