@@ -81,7 +81,7 @@ void Stamp(std::vector<TPoint> &out, TPoint p, int width)
 } // namespace
 
 // Bresenham from `from` towards `to`, stopping before `to`.
-void Canvas::LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out, std::vector<bool> *dashOn) const
+void Canvas::LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out) const
 {
   int x = from.X, y = from.Y;
   const int dx = std::abs(to.X - from.X), dy = std::abs(to.Y - from.Y);
@@ -89,7 +89,6 @@ void Canvas::LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out, std::v
   int err = dx - dy;
   while (!(x == to.X && y == to.Y)) {
     out.push_back({x, y});
-    if (dashOn) dashOn->push_back(true);
     const int e2 = 2 * err;
     if (e2 > -dy) {
       err -= dy;
@@ -113,12 +112,12 @@ void Canvas::Polyline(const std::vector<TPoint> &points)
   penPos_ = points.back();
   if (pen.Style == PenStyle::Clear || points.size() < 2) return;
   std::vector<TPoint> path;
-  for (size_t i = 1; i < points.size(); ++i) LinePixels(points[i - 1], points[i], path, nullptr);
+  for (size_t i = 1; i < points.size(); ++i) LinePixels(points[i - 1], points[i], path);
   if (pen.Style == PenStyle::Dot && pen.Width <= 1) {
     // One pixel on, one off, the pattern running on along the whole polyline; the gaps take the
     // background colour when the brush is solid, as an opaque background does.
     std::vector<TPoint> on, off;
-    for (size_t i = 0; i < path.size(); ++i) (((i + size_t(dashPhase_)) % 2 == 0) ? on : off).push_back(path[i]);
+    for (size_t i = 0; i < path.size(); ++i) ((i % 2 == 0) ? on : off).push_back(path[i]);
     PlotMask(on, pen.Color, pen.Mode);
     if (brush.Style == BrushStyle::Solid) PlotMask(off, brush.Color, pen.Mode);
     return;
@@ -170,12 +169,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
   }
   if (!outline) return;
   if (pen.Style == PenStyle::Dot && w == 1) {
-    const int savedPhase = dashPhase_;
     std::vector<TPoint> path;
-    LinePixels({x1, y1}, {x2 - 1, y1}, path, nullptr);
-    LinePixels({x2 - 1, y1}, {x2 - 1, y2 - 1}, path, nullptr);
-    LinePixels({x2 - 1, y2 - 1}, {x1, y2 - 1}, path, nullptr);
-    LinePixels({x1, y2 - 1}, {x1, y1}, path, nullptr);
+    LinePixels({x1, y1}, {x2 - 1, y1}, path);
+    LinePixels({x2 - 1, y1}, {x2 - 1, y2 - 1}, path);
+    LinePixels({x2 - 1, y2 - 1}, {x1, y2 - 1}, path);
+    LinePixels({x1, y2 - 1}, {x1, y1}, path);
     if (path.empty()) path.push_back({x1, y1});
     std::vector<TPoint> on, off;
     for (size_t i = 0; i < path.size(); ++i) ((i % 2 == 0) ? on : off).push_back(path[i]);
@@ -183,7 +181,6 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     SortUnique(off);
     PlotMask(on, pen.Color, pen.Mode);
     if (brush.Style == BrushStyle::Solid) PlotMask(off, brush.Color, pen.Mode);
-    dashPhase_ = savedPhase;
     return;
   }
   for (int y = std::max(0, by1); y < std::min(image_->height(), by2); ++y)

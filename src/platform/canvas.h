@@ -91,11 +91,10 @@ public:
 private:
   void Plot(int x, int y, TColor colour, PenMode mode);
   void PlotMask(const std::vector<TPoint> &pixels, TColor colour, PenMode mode);
-  void LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out, std::vector<bool> *dashOn) const;
+  void LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out) const;
 
   QImage *image_;
   TPoint penPos_;
-  int dashPhase_ = 0;
 };
 
 // The QFont a FontSpec draws with (Windows face names go through the font substitutions).
