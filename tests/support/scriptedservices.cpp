@@ -25,7 +25,8 @@ std::optional<QStringList> ScriptedServices::OpenFiles(QWidget *, const FileDial
 {
   fileDialogs.push_back(options);
   if (openAnswers.empty()) return std::nullopt;
-  auto a = openAnswers.front();
+  std::optional<QStringList> a;
+  a.swap(openAnswers.front());
   openAnswers.pop_front();
   return a;
 }
