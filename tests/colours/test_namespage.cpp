@@ -4,6 +4,7 @@
 #include "colours/namespage.h"
 #include "platform/application.h"
 #include "support/appfixture.h"
+#include "support/testfiles.h"
 
 #include <QTest>
 #include <string>
@@ -103,15 +104,7 @@ protected:
       EXPECT_TRUE(RingIs(cell, ring)) << where;
     }
   }
-  ::testing::AssertionResult RegionIs(const TRect &r, TColor want)
-  {
-    for (int y = r.Top; y < r.Bottom; ++y)
-      for (int x = r.Left; x < r.Right; ++x)
-        if (Px(x, y) != want)
-          return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << Px(x, y)
-                                               << ", want " << want;
-    return ::testing::AssertionSuccess();
-  }
+  ::testing::AssertionResult RegionIs(const TRect &r, TColor want) { return ::RegionIs(fo3Names->BackingImage(), r, want); }
   static constexpr TRect Preview{50, 197, 210, 297};
 };
 

@@ -4,6 +4,7 @@
 #include "colours/palettes.h"
 #include "platform/application.h"
 #include "support/appfixture.h"
+#include "support/testfiles.h"
 
 #include <QTest>
 #include <string>
@@ -19,15 +20,7 @@ protected:
     fo5Netscape->FlushPaint();
   }
   TColor Px(int x, int y) { return FromPixel(fo5Netscape->BackingImage().pixel(x, y)); }
-  ::testing::AssertionResult RegionIs(const TRect &r, TColor want)
-  {
-    for (int y = r.Top; y < r.Bottom; ++y)
-      for (int x = r.Left; x < r.Right; ++x)
-        if (Px(x, y) != want)
-          return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << Px(x, y)
-                                               << ", want " << want;
-    return ::testing::AssertionSuccess();
-  }
+  ::testing::AssertionResult RegionIs(const TRect &r, TColor want) { return ::RegionIs(fo5Netscape->BackingImage(), r, want); }
   static std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
   static constexpr TRect Preview{50, 120, 240, 230};
 };

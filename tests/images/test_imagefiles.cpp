@@ -5,6 +5,7 @@
 #include "platform/jpeg.h"
 #include "support/imagebuilders.h"
 #include "support/imagebuilders_gif_png.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,14 +18,7 @@ namespace {
 
 class ImageFilesTest : public ::testing::Test {
 protected:
-  QString Write(const QString &name, const QByteArray &bytes)
-  {
-    const QString path = dir_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-    return path;
-  }
+  QString Write(const QString &name, const QByteArray &bytes) { return WriteTestFile(dir_, name, bytes); }
   QString Missing(const QString &name) const { return dir_.filePath(name); }
 
   QTemporaryDir dir_;

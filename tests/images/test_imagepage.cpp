@@ -4,6 +4,7 @@
 #include "platform/fileerror.h"
 #include "platform/jpeg.h"
 #include "support/imagebuilders_gif_png.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -85,14 +86,7 @@ TEST(ImagePage, OutsideTextIsEscapedAndThePageIsAscii)
 
 class ImagePageFilesTest : public ::testing::Test {
 protected:
-  QString Write(const QString &name, const QByteArray &bytes)
-  {
-    const QString path = dir_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
+  QString Write(const QString &name, const QByteArray &bytes) { return WriteTestFile(dir_, name, bytes); }
   static QImage Filled(int width, int height)
   {
     QImage image(width, height, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include "support/appfixture.h"
 #include "support/imagebuilders.h"
 #include "support/imagebuilders_gif_png.h"
+#include "support/testfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,14 +62,7 @@ protected:
     AppFixture::TearDown();
   }
 
-  QString Write(const QString &name, const QByteArray &bytes)
-  {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
-    f.write(bytes);
-    return path;
-  }
+  QString Write(const QString &name, const QByteArray &bytes) { return WriteTestFile(dir, name, bytes); }
   QString Label() const { return dialog->PictureLabel->text(); }
   const QImage &Box() const { return dialog->PaintBox->BackingImage(); }
   QRgb BoxColour() const { return ToPixel(dialog->PaintBox->Color()); }

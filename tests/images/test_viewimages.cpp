@@ -7,6 +7,7 @@
 #include "platform/startup.h"
 #include "support/appfixture.h"
 #include "support/imagebuilders_gif_png.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,14 +54,7 @@ protected:
     AppFixture::TearDown();
   }
 
-  QString Write(const QString &name, const QByteArray &bytes)
-  {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
-    f.write(bytes);
-    return path;
-  }
+  QString Write(const QString &name, const QByteArray &bytes) { return WriteTestFile(dir, name, bytes); }
   // Runs the action with the dialog answering `files` (nothing: Cancel).
   void Run(std::optional<QStringList> files)
   {

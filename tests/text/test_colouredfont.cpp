@@ -13,6 +13,7 @@
 #include "platform/startup.h"
 #include "support/appfixture.h"
 #include "text/colouredfont.h"
+#include "support/testfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,13 +39,6 @@ QByteArray FileBytes(const QString &path)
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
   return f.readAll();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 QStringList TagColours(const QString &html)
@@ -642,7 +636,7 @@ TEST_F(ColourFont, RefusedSavesLeaveAnExistingFileUntouched)
   for (const auto &row : rows) {
     SCOPED_TRACE(row.name);
     const QString path = dir.filePath(QString::fromLatin1(row.file));
-    WriteFile(path, old);
+    WriteTestFile(path, old);
     svc->Clear();
     row.setUp(*this);
     svc->saveAnswers.push_back(path);

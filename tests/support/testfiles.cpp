@@ -1,0 +1,28 @@
+#include "support/testfiles.h"
+
+#include <QFile>
+
+void WriteTestFile(const QString &path, const QByteArray &bytes)
+{
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  EXPECT_EQ(f.write(bytes), bytes.size()) << path.toStdString();
+}
+
+QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+  const QString path = dir.filePath(name);
+  WriteTestFile(path, bytes);
+  return path;
+}
+
+::testing::AssertionResult RegionIs(const QImage &image, const TRect &r, TColor want)
+{
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) {
+      const TColor got = FromPixel(image.pixel(x, y));
+      if (got != want)
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", want " << want;
+    }
+  return ::testing::AssertionSuccess();
+}
