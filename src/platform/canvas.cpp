@@ -25,7 +25,10 @@ QFont ToQFont(const FontSpec &spec)
   f.setHintingPreference(QFont::PreferFullHinting);
   // The layouts were measured with a narrow bitmap face; its stand-ins run a little wider, so
   // they are set a little tighter to keep word-wrapped texts within their boxes.
-  if (spec.Name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) f.setLetterSpacing(QFont::PercentageSpacing, 95);
+  if (spec.Name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+    f.setLetterSpacing(QFont::PercentageSpacing, 95);
+    f.setWordSpacing(0.5);
+  }
   return f;
 }
 
