@@ -1,6 +1,7 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 void WriteTestFile(const QString &path, const QByteArray &bytes)
 {
@@ -25,4 +26,24 @@ QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByte
         return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", want " << want;
     }
   return ::testing::AssertionSuccess();
+}
+
+void PrintTo(const QString &s, std::ostream *os)
+{
+  *os << '"' << s.toStdString() << '"';
+}
+
+QByteArray ReadTestFile(const QString &path)
+{
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+  return f.readAll();
+}
+
+QStringList TagColours(const QString &html)
+{
+  static const QRegularExpression tag(QStringLiteral("<FONT COLOR=#([0-9A-F]{6})>"));
+  QStringList colours;
+  for (auto it = tag.globalMatch(html); it.hasNext();) colours << it.next().captured(1);
+  return colours;
 }

@@ -8,8 +8,15 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
+// Readable failures: texts print as texts.
+void PrintTo(const QString &s, std::ostream *os);
+
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray ReadTestFile(const QString &path);
 // Writes bytes to the path; a failure to write is a test failure.
 void WriteTestFile(const QString &path, const QByteArray &bytes);
 // Writes bytes to `name` in the folder and gives the path.
@@ -17,3 +24,6 @@ QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByte
 
 // Every pixel of r in the image has the colour; the first that does not is named.
 ::testing::AssertionResult RegionIs(const QImage &image, const TRect &r, TColor want);
+
+// The colours of the FONT COLOR tags of coloured HTML, in order.
+QStringList TagColours(const QString &html);

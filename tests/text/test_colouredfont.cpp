@@ -25,29 +25,9 @@
 
 #include <ostream>
 
-void PrintTo(const QString &s, std::ostream *os)
-{
-  *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 const QString kComment = QStringLiteral("<!-- The background colour selected is #FFFFFF -->\r\n");
-
-QByteArray FileBytes(const QString &path)
-{
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-  return f.readAll();
-}
-
-QStringList TagColours(const QString &html)
-{
-  static const QRegularExpression tag(QStringLiteral("<FONT COLOR=#([0-9A-F]{6})>"));
-  QStringList colours;
-  for (auto it = tag.globalMatch(html); it.hasNext();) colours << it.next().captured(1);
-  return colours;
-}
 
 // Cancel as the colour windows do it; their own button when the window is a colour window.
 void CancelIn(Form *window)
@@ -424,7 +404,7 @@ TEST_F(ColourFont, ViewWritesThePreviewPageInThePrivateFolderAndOpensIt)
   EXPECT_EQ(w->TempHTMLPath, page);
   EXPECT_TRUE(w->TempHTMLMade);
   ASSERT_EQ(svc->opened, std::vector<QString>{page});
-  EXPECT_EQ(FileBytes(page), QByteArray("<BODY BGCOLOR=#FFEBD7>\r\n"
+  EXPECT_EQ(ReadTestFile(page), QByteArray("<BODY BGCOLOR=#FFEBD7>\r\n"
                                         "<!-- The background colour selected is #FFEBD7 -->\r\n"
                                         "<FONT COLOR=#000000>H</FONT><FONT COLOR=#FFFFFF>i</FONT>\r\n"
                                         "</BODY>\r\n"));
@@ -432,7 +412,7 @@ TEST_F(ColourFont, ViewWritesThePreviewPageInThePrivateFolderAndOpensIt)
   // a second view writes over the page
   SetText(QStringLiteral("x"));
   w->mbKView->trigger();
-  EXPECT_EQ(FileBytes(page), QByteArray("<BODY BGCOLOR=#FFEBD7>\r\n"
+  EXPECT_EQ(ReadTestFile(page), QByteArray("<BODY BGCOLOR=#FFEBD7>\r\n"
                                         "<!-- The background colour selected is #FFEBD7 -->\r\n"
                                         "<FONT COLOR=#000000>x</FONT>\r\n"
                                         "</BODY>\r\n"));
@@ -444,7 +424,7 @@ TEST_F(ColourFont, ViewRefusalsShowTheirMessageAndKeepTheEarlierPage)
   BlackToWhite(QStringLiteral("ok"));
   w->mbKView->trigger();
   const QString page = ProgramTempFolder() + QStringLiteral("QRLGradText.htm");
-  const QByteArray earlier = FileBytes(page);
+  const QByteArray earlier = ReadTestFile(page);
   const struct {
     const char *name;
     std::function<void(ColourFont &)> setUp;
@@ -490,7 +470,7 @@ TEST_F(ColourFont, ViewRefusalsShowTheirMessageAndKeepTheEarlierPage)
     ProcessEvents();
     EXPECT_EQ(svc->ShownTexts(), QStringList{QString::fromLatin1(row.message)});
     EXPECT_TRUE(svc->opened.empty());
-    EXPECT_EQ(FileBytes(page), earlier);
+    EXPECT_EQ(ReadTestFile(page), earlier);
     EXPECT_EQ(w->edKBlendList->hasFocus(), row.focusList);
   }
 }
@@ -536,7 +516,7 @@ TEST_F(ColourFont, ClosingDeletesThePageAndLeavesTheStartWindowAlone)
   SetText(QStringLiteral("ab"));
   w->mbKView->trigger();
   const QString page = w->TempHTMLPath;
-  const QString firstColours = TagColours(QString::fromUtf8(FileBytes(page))).join(',');
+  const QString firstColours = TagColours(QString::fromUtf8(ReadTestFile(page))).join(',');
   ASSERT_TRUE(QFile::exists(page));
   w->Close();
   ProcessEvents();
@@ -546,7 +526,7 @@ TEST_F(ColourFont, ClosingDeletesThePageAndLeavesTheStartWindowAlone)
   // the random colours were forgotten with the window
   w->Show();
   w->mbKView->trigger();
-  EXPECT_NE(TagColours(QString::fromUtf8(FileBytes(page))).join(','), firstColours);
+  EXPECT_NE(TagColours(QString::fromUtf8(ReadTestFile(page))).join(','), firstColours);
 }
 
 // ---------------------------------------------------------------- Save
@@ -565,7 +545,7 @@ TEST_F(ColourFont, SaveAsksWithTheHtmlDialogAndWritesTheFragmentAlone)
   EXPECT_EQ(o.DefaultExt, "htm");
   EXPECT_TRUE(o.OverwritePrompt);
   EXPECT_TRUE(o.PathMustExist);
-  EXPECT_EQ(FileBytes(path), QByteArray("<FONT SIZE=2>\r\n"
+  EXPECT_EQ(ReadTestFile(path), QByteArray("<FONT SIZE=2>\r\n"
                                         "<!-- The background colour selected is #FFFFFF -->\r\n"
                                         "<FONT COLOR=#000000>H</FONT><FONT COLOR=#FFFFFF>i</FONT>\r\n"
                                         "</FONT>\r\n"));
@@ -596,7 +576,7 @@ TEST_F(ColourFont, SaveNameRuleAndTheDefaultExtension)
     w->mbKSave->trigger();
     if (*row.written) {
       EXPECT_TRUE(svc->shown.empty());
-      EXPECT_EQ(FileBytes(dir.filePath(QString::fromLatin1(row.written))), (w->Builder.HTMLCode + QStringLiteral("\r\n")).toUtf8());
+      EXPECT_EQ(ReadTestFile(dir.filePath(QString::fromLatin1(row.written))), (w->Builder.HTMLCode + QStringLiteral("\r\n")).toUtf8());
     } else {
       ASSERT_EQ(svc->shown.size(), 1u);
       EXPECT_EQ(svc->shown[0].kind, "box");
@@ -645,7 +625,7 @@ TEST_F(ColourFont, RefusedSavesLeaveAnExistingFileUntouched)
     EXPECT_EQ(svc->shown[0].kind, *row.caption ? "box" : "message");
     EXPECT_EQ(svc->shown[0].text, QString::fromLatin1(row.text));
     EXPECT_EQ(svc->shown[0].caption, QString::fromLatin1(row.caption));
-    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(ReadTestFile(path), old);
   }
 }
 

@@ -2,18 +2,13 @@
 // decisions and checks the coloured text window takes from this core.
 #include "platform/runtime.h"
 #include "text/colouredhtml.h"
+#include "support/testfiles.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failures: texts print as texts.
-void PrintTo(const QString &s, std::ostream *os)
-{
-  *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -39,14 +34,6 @@ QString Blend(const QString &text, const char *start, const char *end, int fontS
 std::string Bytes(const QString &html)
 {
   return html.toStdString();
-}
-
-QStringList TagColours(const QString &html)
-{
-  static const QRegularExpression tag(QStringLiteral("<FONT COLOR=#([0-9A-F]{6})>"));
-  QStringList colours;
-  for (auto it = tag.globalMatch(html); it.hasNext();) colours << it.next().captured(1);
-  return colours;
 }
 
 bool IsAscii(const QString &s)

@@ -2,6 +2,7 @@
 #include "platform/runtime.h"
 #include "text/colouredhtml.h"
 #include "text/colourstops.h"
+#include "support/testfiles.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@
 
 #include <string>
 #include <vector>
-
-// Readable failures: texts print as texts.
-void PrintTo(const QString &s, std::ostream *os)
-{
-  *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
