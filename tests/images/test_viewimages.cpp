@@ -25,14 +25,7 @@ QImage Solid(int width, int height, QRgb colour)
   return image;
 }
 
-QByteArray FileBytes(const QString &path)
-{
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "(no file)";
-  return f.readAll();
-}
-
-QStringList PageLines(const QString &path) { return QString::fromLatin1(FileBytes(path)).split(QStringLiteral("\r\n")); }
+QStringList PageLines(const QString &path) { return QString::fromLatin1(ReadTestFile(path)).split(QStringLiteral("\r\n")); }
 
 class ViewImages : public AppFixture {
 protected:
@@ -111,7 +104,7 @@ TEST_F(ViewImages, WritesThePageForTheChosenFilesInTheirOrderAndOpensIt)
                               "<PRE>a.bmp      Width 3    Height 2    File Size 78</PRE>\r\n"
                               "</BODY>\r\n"
                               "</HTML>\r\n";
-  EXPECT_EQ(FileBytes(page), expected);
+  EXPECT_EQ(ReadTestFile(page), expected);
   EXPECT_EQ(bmp.size(), 78);
   EXPECT_EQ(TempFolderEntries(), QStringList{"QRLImages.htm"}) << "nothing else is left in the folder";
 }
@@ -140,8 +133,8 @@ TEST_F(ViewImages, TheNextUseDeletesThePageEvenWhenItIsCancelledOrEmpty)
 
   // Used again, the page is replaced.
   Run(QStringList{b});
-  EXPECT_TRUE(FileBytes(page).contains("<PRE>b.bmp      Width 6    Height 1"));
-  EXPECT_FALSE(FileBytes(page).contains("a.bmp"));
+  EXPECT_TRUE(ReadTestFile(page).contains("<PRE>b.bmp      Width 6    Height 1"));
+  EXPECT_FALSE(ReadTestFile(page).contains("a.bmp"));
   EXPECT_EQ(svc->opened.size(), 2u);
 
   // Cancelled: the earlier page goes and none is written.

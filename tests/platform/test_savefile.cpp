@@ -1,5 +1,6 @@
 #include "platform/fileerror.h"
 #include "platform/savefile.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,20 +16,6 @@
 
 namespace {
 
-void WriteRaw(const QString &path, const QByteArray &bytes)
-{
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadRaw(const QString &path)
-{
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return file.readAll();
-}
-
 // Every file below `root` with its content (folders as "<dir>"), hidden ones included, so a
 // leftover temporary file shows.
 std::map<QString, QByteArray> Snapshot(const QString &root)
@@ -42,7 +29,7 @@ std::map<QString, QByteArray> Snapshot(const QString &root)
         files[info.filePath()] = "<dir>";
         walk(info.filePath());
       } else {
-        files[info.filePath()] = ReadRaw(info.filePath());
+        files[info.filePath()] = ReadTestFile(info.filePath());
       }
     }
   };
@@ -89,13 +76,13 @@ TEST(SaveFileAtomically, FailedSavesReportTheFileAndChangeNothing)
       {"the path is a folder",
        [](const QString &root) {
          QDir(root).mkdir("target");
-         WriteRaw(root + "/target/inside.txt", "inside");
+         WriteTestFile(root + "/target/inside.txt", "inside");
          return root + "/target";
        }},
       {"the folder does not exist", [](const QString &root) { return root + "/missing/out.bin"; }},
       {"the folder is a file",
        [](const QString &root) {
-         WriteRaw(root + "/plain", "keep me");
+         WriteTestFile(root + "/plain", "keep me");
          return root + "/plain/out.bin";
        }},
       {"the name is empty", [](const QString &) { return QString(); }},
@@ -104,7 +91,7 @@ TEST(SaveFileAtomically, FailedSavesReportTheFileAndChangeNothing)
     SCOPED_TRACE(c.name);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    WriteRaw(dir.filePath("other.txt"), "untouched");
+    WriteTestFile(dir.filePath("other.txt"), "untouched");
     const QString path = c.prepare(dir.path());
     const auto before = Snapshot(dir.path());
     try {
@@ -125,7 +112,7 @@ TEST(SaveFileAtomically, ReadOnlyFolderKeepsTheExistingFile)
   const QString folder = dir.filePath("locked");
   ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
   const QString path = folder + "/picture.bmp";
-  WriteRaw(path, "old picture");
+  WriteTestFile(path, "old picture");
   ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   // Some accounts (root) write into read-only folders anyway; then this case cannot arise.
   {
@@ -158,7 +145,7 @@ TEST(SaveFileAtomically, WriteFailingHalfWayKeepsTheExistingFile)
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("picture.bmp");
-  WriteRaw(path, "old picture");
+  WriteTestFile(path, "old picture");
 
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -193,7 +180,7 @@ TEST(ReadWholeFile, ReadsEveryByte)
   for (const QByteArray &bytes : contents) {
     SCOPED_TRACE(bytes.size());
     const QString path = dir.filePath("in.bin");
-    WriteRaw(path, bytes);
+    WriteTestFile(path, bytes);
     EXPECT_EQ(ReadWholeFile(path), bytes);
   }
 }
