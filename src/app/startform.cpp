@@ -1,8 +1,5 @@
 #include "app/startform.h"
 
-#include "app/colourstate.h"
-#include "app/jpegselect.h"
-#include "app/message.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -12,6 +9,9 @@
 #include "platform/application.h"
 #include "platform/services.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
+#include "shared/jpegselect.h"
+#include "shared/message.h"
 #include "text/colouredfont.h"
 #include "text/convert.h"
 #include "text/special.h"

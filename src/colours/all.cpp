@@ -1,9 +1,9 @@
 #include "colours/all.h"
 
-#include "app/colourstate.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 
 Tfo2all *fo2all = nullptr;
 

@@ -1,8 +1,8 @@
 #include "colours/colourwindow.h"
 
-#include "app/colourstate.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "shared/colourstate.h"
 
 #include <vector>
 

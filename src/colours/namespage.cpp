@@ -1,9 +1,9 @@
 #include "colours/namespage.h"
 
-#include "app/colourstate.h"
 #include "colours/htmlnames.h"
 #include "platform/services.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 
 Tfo3Names *fo3Names = nullptr;
 

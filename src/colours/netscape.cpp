@@ -1,9 +1,9 @@
 #include "colours/netscape.h"
 
-#include "app/colourstate.h"
 #include "colours/palettes.h"
 #include "platform/services.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 
 #include <algorithm>
 

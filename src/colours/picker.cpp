@@ -1,9 +1,9 @@
 #include "colours/picker.h"
 
-#include "app/colourstate.h"
 #include "colours/spectrum.h"
 #include "platform/services.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "images/viewimages.h"
 
-#include "app/colourstate.h"
 #include "images/imagepage.h"
 #include "platform/fileerror.h"
 #include "platform/savefile.h"
 #include "platform/services.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 
 #include <QFileInfo>
 #include <QList>

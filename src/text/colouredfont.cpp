@@ -1,7 +1,5 @@
 #include "text/colouredfont.h"
 
-#include "app/colourstate.h"
-#include "app/startform.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -11,6 +9,7 @@
 #include "platform/savefile.h"
 #include "platform/services.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -264,7 +263,7 @@ void TfoKColourFont::mbKExitClick()
   Builder.ForgetRandomColours();
   Builder.FreeColourList();
   Hide();
-  fo1Start->Show();
+  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Show();
 }
 
 void TfoKColourFont::FormPaint()
@@ -579,7 +578,7 @@ void TfoKColourFont::pmKScreenClick()
   ColourSourceOpened = true;
   PickerCaller = 4;
   Hide();
-  fo1Start->Hide();
+  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
   fo6Picker->Show();
 }
 

@@ -1,8 +1,8 @@
 #include "text/colouredhtml.h"
 
-#include "app/colourstate.h"
 #include "platform/htmltext.h"
 #include "platform/runtime.h"
+#include "shared/colourstate.h"
 
 #include <QFileInfo>
 

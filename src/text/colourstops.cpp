@@ -1,7 +1,7 @@
 #include "text/colourstops.h"
 
-#include "app/colourstate.h"
 #include "platform/runtime.h"
+#include "shared/colourstate.h"
 
 #include <QList>
 #include <algorithm>

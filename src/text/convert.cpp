@@ -1,7 +1,7 @@
 #include "text/convert.h"
 
-#include "app/colourstate.h"
 #include "platform/services.h"
+#include "shared/colourstate.h"
 #include "text/valueconvert.h"
 
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "text/special.h"
 
-#include "app/colourstate.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 #include "text/specialchars.h"
 
 #include <vector>

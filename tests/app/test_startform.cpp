@@ -1,8 +1,8 @@
-#include "app/colourstate.h"
-#include "app/jpegselect.h"
-#include "app/message.h"
 #include "app/startform.h"
 #include "platform/application.h"
+#include "shared/colourstate.h"
+#include "shared/jpegselect.h"
+#include "shared/message.h"
 #include "support/appfixture.h"
 
 #include <QCoreApplication>

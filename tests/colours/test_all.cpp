@@ -1,7 +1,7 @@
-#include "app/colourstate.h"
 #include "colours/all.h"
 #include "platform/application.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 #include "support/appfixture.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "app/colourstate.h"
 #include "app/startform.h"
 #include "colours/htmlnames.h"
 #include "colours/namespage.h"
 #include "platform/application.h"
+#include "shared/colourstate.h"
 #include "support/appfixture.h"
 #include "support/testfiles.h"
 

@@ -1,9 +1,9 @@
 #include "colours/picker.h"
 
-#include "app/colourstate.h"
 #include "app/startform.h"
 #include "colours/spectrum.h"
 #include "platform/application.h"
+#include "shared/colourstate.h"
 #include "support/appfixture.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "app/colourstate.h"
 #include "app/startform.h"
 #include "colours/all.h"
 #include "colours/colourwindow.h"
 #include "platform/application.h"
+#include "shared/colourstate.h"
 #include "support/appfixture.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "colours/spectrum.h"
 
-#include "app/colourstate.h"
+#include "shared/colourstate.h"
 
 #include <gtest/gtest.h>
 

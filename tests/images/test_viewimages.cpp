@@ -1,10 +1,10 @@
 #include "images/viewimages.h"
 
-#include "app/colourstate.h"
 #include "app/startform.h"
 #include "platform/bmp.h"
 #include "platform/jpeg.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 #include "support/appfixture.h"
 #include "support/imagebuilders_gif_png.h"
 #include "support/testfiles.h"

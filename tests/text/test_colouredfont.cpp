@@ -1,7 +1,6 @@
 // The coloured text window: its menus, edits, swatches and status texts, the outputs through the
 // menu items (messages, clipboard, the preview page and saved files on disk), and its part in the
 // colour selection protocol with the colour windows and the screen picker.
-#include "app/colourstate.h"
 #include "app/startform.h"
 #include "colours/all.h"
 #include "colours/chart24.h"
@@ -11,9 +10,10 @@
 #include "colours/picker.h"
 #include "platform/application.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 #include "support/appfixture.h"
-#include "text/colouredfont.h"
 #include "support/testfiles.h"
+#include "text/colouredfont.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/jpegselect.h"
+#include "shared/jpegselect.h"
 
 TfoRJPEG *foRJPEG = nullptr;
 

@@ -1,4 +1,4 @@
-#include "app/colourstate.h"
+#include "shared/colourstate.h"
 
 #include "platform/runtime.h"
 

@@ -1,8 +1,8 @@
 // Quorlin: start-up creates every window once, the start window first, then runs the one event
 // loop until the start window ends the program.
-#include "app/colourstate.h"
 #include "app/startform.h"
 #include "platform/startup.h"
+#include "shared/colourstate.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "app/message.h"
+#include "shared/message.h"
 
-#include "app/colourstate.h"
+#include "shared/colourstate.h"
 
 #include <QCoreApplication>
 
