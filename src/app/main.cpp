@@ -1,6 +1,7 @@
 // Quorlin: start-up creates every window once, the start window first, then runs the one event
 // loop until the start window ends the program.
 #include "app/startform.h"
+#include "app/windows.h"
 #include "platform/startup.h"
 #include "shared/colourstate.h"
 

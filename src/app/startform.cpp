@@ -10,8 +10,6 @@
 #include "platform/services.h"
 #include "platform/startup.h"
 #include "shared/colourstate.h"
-#include "shared/jpegselect.h"
-#include "shared/message.h"
 #include "text/colouredfont.h"
 #include "text/convert.h"
 #include "text/special.h"
@@ -263,42 +261,4 @@ void Tfo1Start::bu1CopyScreenClick()
   // The screen copy tool, which takes the copy over from here, is not part of this program yet:
   // the start window comes back rather than leave the user without a window.
   MakeVisible();
-}
-
-void CreateAllForms()
-{
-  fo1Start = new Tfo1Start;
-  fo2all = new Tfo2all;
-  fo3Names = new Tfo3Names;
-  fo5Netscape = new Tfo5Netscape;
-  fo6Picker = new Tfo6Picker;
-  fo7Special = new Tfo7Special;
-  foDMessage = new TfoDMessage;
-  foKColourFont = new TfoKColourFont;
-  foRJPEG = new TfoRJPEG;
-  foUConvert = new TfoUConvert;
-}
-
-void DestroyAllForms()
-{
-  delete foUConvert;
-  foUConvert = nullptr;
-  delete foRJPEG;
-  foRJPEG = nullptr;
-  delete foKColourFont;
-  foKColourFont = nullptr;
-  delete foDMessage;
-  foDMessage = nullptr;
-  delete fo7Special;
-  fo7Special = nullptr;
-  delete fo6Picker;
-  fo6Picker = nullptr;
-  delete fo5Netscape;
-  fo5Netscape = nullptr;
-  delete fo3Names;
-  fo3Names = nullptr;
-  delete fo2all;
-  fo2all = nullptr;
-  delete fo1Start;
-  fo1Start = nullptr;
 }

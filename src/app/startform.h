@@ -47,8 +47,3 @@ private:
 };
 
 extern Tfo1Start *fo1Start;
-
-// Creates every window of the program once, the start window first, in the order of start-up.
-void CreateAllForms();
-// Frees them again (the tests' way to start afresh).
-void DestroyAllForms();

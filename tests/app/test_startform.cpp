@@ -1,9 +1,11 @@
 #include "app/startform.h"
+#include "app/windows.h"
 #include "platform/application.h"
 #include "shared/colourstate.h"
 #include "shared/jpegselect.h"
 #include "shared/message.h"
 #include "support/appfixture.h"
+#include "text/convert.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,8 +20,23 @@ TEST_F(StartWindow, StartUpCreatesTheWindowsInOrderWithOnlyTheStartWindowVisible
 {
   QStringList names;
   for (Form *f : Application::Instance().Forms()) names << f->objectName();
-  EXPECT_EQ(names, (QStringList{"fo1Start", "fo2all", "fo3Names", "fo5Netscape", "fo6Picker", "fo7Special", "foDMessage",
-                                "foKColourFont", "foRJPEG", "foUConvert"}));
+  // The program's whole start-up order; the windows built so far keep their places in it.
+  const QStringList order = {"fo1Start",      "fo2all",        "fo3Names",         "fo5Netscape",   "fo6Picker",
+                             "fo7Special",    "fo8Icons",      "foBConvertImage",  "foDMessage",    "foEButtons",
+                             "foFChop",       "foGClear",      "foHMenu",          "foJThumbnails", "foKColourFont",
+                             "foLBanner",     "foMBannerDetails", "foNBannerText", "foPBannerImage", "foQShape",
+                             "foRJPEG",       "foSFancy",      "foTResize",        "foUConvert"};
+  QStringList expected;
+  for (const QString &name : order)
+    if (names.contains(name)) expected << name;
+  EXPECT_EQ(names, expected);
+  for (const char *name : {"fo1Start", "fo2all", "fo3Names", "fo5Netscape", "fo6Picker", "fo7Special", "foDMessage",
+                           "foKColourFont", "foRJPEG", "foUConvert"})
+    EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+  // Start-up creates the windows of its table, each under the table's name, and no other.
+  QStringList table;
+  for (const StartupWindow &w : StartupWindows()) table << QLatin1String(w.name);
+  EXPECT_EQ(names, table);
   fo1Start->Show();
   ProcessEvents();
   for (Form *f : Application::Instance().Forms()) EXPECT_EQ(f->Visible(), f == fo1Start) << f->objectName().toStdString();
@@ -32,6 +49,18 @@ TEST_F(StartWindow, StartUpCreatesTheWindowsInOrderWithOnlyTheStartWindowVisible
   EXPECT_EQ(std::tie(BackRed, BackGreen, BackBlue), std::make_tuple(255, 235, 215));
   EXPECT_FALSE(SelectingForeground);
   EXPECT_FALSE(SelectingBackground);
+}
+
+TEST_F(StartWindow, EndOfStartUpFreesEveryWindowAndClearsItsVariable)
+{
+  DestroyAllForms();
+  EXPECT_TRUE(Application::Instance().Forms().empty());
+  EXPECT_EQ(fo1Start, nullptr);
+  EXPECT_EQ(foUConvert, nullptr);
+  // A second start in the same process gets the same windows again.
+  CreateAllForms();
+  EXPECT_EQ(Application::Instance().Forms().size(), StartupWindows().size());
+  EXPECT_EQ(Application::Instance().Forms().front(), fo1Start);
 }
 
 TEST_F(StartWindow, LayoutAtItsPlaces)

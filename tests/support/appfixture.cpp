@@ -1,6 +1,6 @@
 #include "support/appfixture.h"
 
-#include "app/startform.h"
+#include "app/windows.h"
 #include "platform/runtime.h"
 
 void AppFixture::SetUp()
