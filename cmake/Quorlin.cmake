@@ -7,8 +7,8 @@
 # - a _core library meets a poisoned copy of every Qt Widgets header ahead of Qt's own, so a
 #   widget include fails to compile in any spelling (<QWidget>, <QtWidgets/QWidget>, <QtWidgets>).
 # A folder names in CORE_DEPS and FORM_DEPS only libraries of folders added before it (the root
-# CMakeLists adds them in layer order). Every folder's libraries are recorded, so the tests, fuzz targets and benchmarks link whatever
-# folders exist without a list of their own.
+# CMakeLists adds them in layer order). Every folder's libraries are recorded, so the tests, fuzz
+# targets and benchmarks link whatever folders exist without a list of their own.
 
 # The poisoned headers are made once per build folder from the installed header list, so a header
 # that a later Qt adds is poisoned too.
