@@ -129,7 +129,7 @@ void GetGIFSize(const QString &fileName, quint32 &width, quint32 &height)
   if (fileName.isEmpty()) return;
   try {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    OpenRegularFile(file);
     const ImageDimensions size = GifSizeFromDevice(file);
     width = size.width;
     height = size.height;
@@ -146,7 +146,7 @@ void GetPNGSize(const QString &fileName, quint32 &width, quint32 &height)
   height = 0;
   if (fileName.isEmpty()) throw FileError(QStringLiteral("No file name"));
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw FileError(file.errorString(), fileName);
+  OpenRegularFile(file);
   const ImageDimensions size = PngSizeFromDevice(file);
   width = size.width;
   height = size.height;

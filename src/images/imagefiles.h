@@ -33,11 +33,11 @@ void GetJPEGSize(const QString &fileName, quint32 &width, quint32 &height);
 // image descriptor (0x2C) gives the size, and it must be followed by at least the byte that
 // starts the image's data. The trailer (0x3B), or any other byte where a block should start,
 // means there is no image. Never throws: 0 x 0 whenever the size cannot be read (no name, no
-// file, wrong signature, truncated file, no image). The file is always closed.
+// file, not a regular file, wrong signature, truncated file, no image). The file is always closed.
 void GetGIFSize(const QString &fileName, quint32 &width, quint32 &height);
 
 // The size in a PNG file's header chunk. Width and height are set to 0 first; throws FileError
-// when the file cannot be opened; 0 x 0 when the signature differs or the file ends before the
+// when the file cannot be opened or is not a regular file; 0 x 0 when the signature differs or the file ends before the
 // header chunk's height (offset 24).
 void GetPNGSize(const QString &fileName, quint32 &width, quint32 &height);
 

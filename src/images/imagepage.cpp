@@ -1,7 +1,9 @@
 #include "images/imagepage.h"
 
 #include "images/imagefiles.h"
+#include "platform/fileerror.h"
 #include "platform/htmltext.h"
+#include "platform/savefile.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -71,6 +73,9 @@ ImagePageFile DescribeImageFile(const QString &path)
   ImagePageFile file;
   file.name = info.fileName();
   file.fullPath = info.absoluteFilePath();
+  // exists() follows links, so a link to a regular file passes and one that leads nowhere is
+  // listed like any missing file.
+  if (info.exists() && !info.isFile()) throw FileError(NotRegularFileReason, path);
   if (info.isFile()) file.size = info.size();
   MeasureImageFile(path, file.width, file.height);
   return file;

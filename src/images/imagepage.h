@@ -27,5 +27,8 @@ QByteArray BuildImagePage(const QString &folder, const QList<ImagePageFile> &fil
 void MeasureImageFile(const QString &path, quint32 &width, quint32 &height);
 
 // Everything the page lists about one file: its name, its size in bytes when it can be found,
-// and its width and height from MeasureImageFile (whose errors pass to the caller).
+// and its width and height from MeasureImageFile (whose errors pass to the caller). A name that
+// leads to something other than a regular file (a folder, a named pipe, a device) is refused
+// whatever its extension, with FileError NotRegularFileReason: the page would send the browser
+// to it.
 ImagePageFile DescribeImageFile(const QString &path);

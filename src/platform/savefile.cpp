@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString WithCause(const char *reason, const QString &cause)
@@ -32,26 +38,42 @@ void SaveFileAtomically(const QString &path, const QByteArray &bytes)
   if (!file.commit()) throw FileError(WithCause("Cannot write file", file.errorString()), path);
 }
 
+void OpenRegularFile(QFile &file)
+{
+  const QString path = file.fileName();
+  if (path.isEmpty()) throw FileError(QStringLiteral("Cannot open file (no file name)"), path);
+  // Embedded resources are regular by construction and have no handle of their own.
+  if (path.startsWith(QLatin1Char(':'))) {
+    if (!file.open(QIODevice::ReadOnly)) throw FileError(WithCause("Cannot open file", file.errorString()), path);
+    return;
+  }
+  const QByteArray native = QFile::encodeName(path);
+  struct stat info {};
+  // A name that does not lead anywhere is left to open(), which says why.
+  if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) throw FileError(NotRegularFileReason, path);
+  // Non-blocking, so that a name swapped for a pipe after the check still cannot hold us in open().
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw FileError(WithCause("Cannot open file", QString::fromLocal8Bit(std::strerror(errno))), path);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError(NotRegularFileReason, path);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw FileError(WithCause("Cannot open file", file.errorString()), path);
+  }
+}
+
 QByteArray ReadWholeFile(const QString &path)
 {
-  if (path.isEmpty()) throw FileError(QStringLiteral("Cannot open file (no file name)"), path);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw FileError(WithCause("Cannot open file", file.errorString()), path);
+  OpenRegularFile(file);
   if (file.size() > kMaxReadFileSize) throw FileError(QStringLiteral("File is too large"), path);
-  QByteArray bytes;
-  if (!file.isSequential()) {
-    bytes = file.readAll();
-  } else {
-    // A pipe or device has no size to check in advance (and may never end), so read it in pieces.
-    constexpr qint64 kPiece = 1 << 20;
-    for (;;) {
-      const QByteArray piece = file.read(kPiece);
-      if (piece.isEmpty()) break;
-      bytes += piece;
-      if (bytes.size() > kMaxReadFileSize) throw FileError(QStringLiteral("File is too large"), path);
-    }
-  }
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) throw FileError(WithCause("Cannot read file", file.errorString()), path);
+  // The file may have grown since its size was checked.
   if (bytes.size() > kMaxReadFileSize) throw FileError(QStringLiteral("File is too large"), path);
   return bytes;
 }

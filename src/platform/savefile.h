@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // ReadWholeFile refuses anything larger, before reading a byte of it.
 inline constexpr qint64 kMaxReadFileSize = qint64(512) * 1024 * 1024;
 
@@ -11,6 +13,18 @@ inline constexpr qint64 kMaxReadFileSize = qint64(512) * 1024 * 1024;
 // Throws FileError naming the file.
 void SaveFileAtomically(const QString &path, const QByteArray &bytes);
 
-// The whole content of a file. Throws FileError naming the file when it cannot be opened or
-// read, or when it is larger than kMaxReadFileSize.
+// The reason every reader gives for a name that leads to a folder, a named pipe, a device or a
+// socket rather than to a file.
+inline const QString NotRegularFileReason = QStringLiteral("Not a regular file");
+
+// Opens `file` (whose name is set) for reading, but only when it is a regular file; a symbolic
+// link to one is followed. Anything else is refused before it is opened, so that a named pipe
+// cannot block the program in open() and a device cannot be read without end; the check is made
+// again on the opened handle, so a name swapped meanwhile gains nothing. Throws FileError naming
+// the file: NotRegularFileReason, or "Cannot open file (<the system's reason>)".
+// Every reader of outside files opens them through this (or through ReadWholeFile).
+void OpenRegularFile(QFile &file);
+
+// The whole content of a regular file, opened by OpenRegularFile. Throws FileError naming the
+// file when it cannot be opened or read, or when it is larger than kMaxReadFileSize.
 QByteArray ReadWholeFile(const QString &path);

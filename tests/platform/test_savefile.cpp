@@ -1,5 +1,6 @@
 #include "platform/fileerror.h"
 #include "platform/savefile.h"
+#include "support/nonregular.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -190,17 +191,50 @@ TEST(ReadWholeFile, FailuresNameTheFile)
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QDir(dir.path()).mkdir("folder");
-  const QString paths[] = {dir.filePath("missing.bmp"), dir.filePath("folder"), QString()};
-  for (const QString &path : paths) {
-    SCOPED_TRACE(path.toStdString());
-    try {
-      ReadWholeFile(path);
-      ADD_FAILURE() << "no error";
-    } catch (const FileError &e) {
-      EXPECT_EQ(e.File(), path);
-      EXPECT_TRUE(e.Reason().startsWith("Cannot open file")) << e.Reason().toStdString();
-    }
+  const QString pipe = MakeNamedPipe(dir, "pipe.bmp");
+  ASSERT_FALSE(pipe.isEmpty());
+  const QString zero = dir.filePath("zero.bmp");
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  const QString dangling = dir.filePath("dangling.bmp");
+  ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dangling));
+  const struct {
+    QString path;
+    QString reason;
+  } rows[] = {
+      {dir.filePath("missing.bmp"), "Cannot open file (No such file or directory)"},
+      {dangling, "Cannot open file (No such file or directory)"},
+      {QString(), "Cannot open file (no file name)"},
+      {dir.filePath("folder"), "Not a regular file"},
+      {pipe, "Not a regular file"},
+      {zero, "Not a regular file"},
+      {"/dev/null", "Not a regular file"},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.path.toStdString());
+    QString reason;
+    EXPECT_TRUE(ReturnsPromptly(
+        [&] {
+          try {
+            ReadWholeFile(r.path);
+          } catch (const FileError &e) {
+            EXPECT_EQ(e.File(), r.path);
+            reason = e.Reason();
+          }
+        },
+        pipe));
+    EXPECT_EQ(reason, r.reason);
   }
+}
+
+TEST(ReadWholeFile, FollowsLinksToRegularFiles)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = WriteTestFile(dir, "real.bin", "linked bytes");
+  ASSERT_TRUE(QFile::link(target, dir.filePath("link.bin")));
+  ASSERT_TRUE(QFile::link(dir.filePath("link.bin"), dir.filePath("link2.bin")));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("link.bin")), QByteArray("linked bytes"));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("link2.bin")), QByteArray("linked bytes"));
 }
 
 TEST(ReadWholeFile, RefusesFilesAboveTheLimitWithoutReadingThem)
