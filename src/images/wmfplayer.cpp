@@ -4,6 +4,7 @@
 #include "platform/bmp.h"
 #include "platform/fileerror.h"
 #include "platform/imagelimits.h"
+#include "platform/raster.h"
 #include "platform/tcolor.h"
 
 #include <QFont>
@@ -135,6 +136,14 @@ QString DecodeText(const uchar *p, qsizetype length, int charset)
 
 double Clamp(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
+QPolygon ToPolygon(const std::vector<TPoint> &pixels)
+{
+  QPolygon polygon;
+  polygon.reserve(qsizetype(pixels.size()));
+  for (const TPoint &p : pixels) polygon << QPoint(p.X, p.Y);
+  return polygon;
+}
+
 } // namespace
 
 // Plays a picture's records onto a painter. Logical coordinates map to the device as
@@ -143,8 +152,9 @@ double Clamp(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimi
 // anisotropic one, as the placeable header already fixes the picture's frame. Drawing follows the
 // pixel grid that metafile pictures are made for: a rectangle or ellipse covers its box without
 // the right and bottom edge, its outline sitting on the outermost pixels; a line paints its first
-// point and not its last. Straight one-pixel lines and ellipses are rasterised here so that those
-// rules hold exactly; wide pens, arcs and rounded corners go through Qt's stroker.
+// point and not its last. Straight one-pixel lines and ellipses go through the platform's
+// rasterisers (the canvas draws with the same ones) so that those rules hold exactly; wide pens,
+// arcs and rounded corners go through Qt's stroker.
 class WmfPlayer {
 public:
   WmfPlayer(const WmfPicture &picture, QPainter &painter, const QRect &target)
@@ -558,66 +568,6 @@ private:
     return visible;
   }
 
-  static qint64 CeilDiv(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
-
-  // Steps from a to b, a painted and b not: the pixel at step k of n has the major coordinate
-  // a + k and the minor one a + round(k * minor extent / n), halves rounded up. Only the steps
-  // that land in `visible` are walked, so a line across the whole coordinate range costs no more
-  // than one across the target. The pattern position carries on in `phase`.
-  static void LinePixels(QPoint a, QPoint b, const QRect &visible, const std::vector<int> &pattern, qint64 &phase,
-                         QPolygon &on, QPolygon &off)
-  {
-    const qint64 dx = qint64(b.x()) - a.x(), dy = qint64(b.y()) - a.y();
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const qint64 n = std::max(std::llabs(dx), std::llabs(dy));
-    if (n == 0) return;
-    const qint64 major0 = xMajor ? a.x() : a.y(), minor0 = xMajor ? a.y() : a.x();
-    const qint64 majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const qint64 minorDelta = xMajor ? dy : dx;
-    const qint64 minorStep = minorDelta < 0 ? -1 : 1, dm = std::llabs(minorDelta);
-    const qint64 majorLo = xMajor ? visible.left() : visible.top(), majorHi = (xMajor ? visible.right() : visible.bottom()) + 1;
-    const qint64 minorLo = xMajor ? visible.top() : visible.left(), minorHi = (xMajor ? visible.bottom() : visible.right()) + 1;
-
-    qint64 k0 = 0, k1 = n;
-    // Major axis: major0 + k * step within [majorLo, majorHi).
-    if (majorStep > 0) {
-      k0 = std::max(k0, majorLo - major0);
-      k1 = std::min(k1, majorHi - major0);
-    } else {
-      k0 = std::max(k0, major0 - majorHi + 1);
-      k1 = std::min(k1, major0 - majorLo + 1);
-    }
-    // Minor axis: the offset j(k) = floor((2 k dm + n) / 2n) grows with k and must lie in [jLo, jHi).
-    const qint64 jLo = minorStep > 0 ? minorLo - minor0 : minor0 - minorHi + 1;
-    const qint64 jHi = minorStep > 0 ? minorHi - minor0 : minor0 - minorLo + 1;
-    if (dm == 0) {
-      if (jLo > 0 || jHi <= 0) k1 = k0;
-    } else {
-      if (jLo > 0) k0 = std::max(k0, CeilDiv(2 * n * jLo - n, 2 * dm));
-      k1 = jHi <= 0 ? k0 : std::min(k1, CeilDiv(2 * n * jHi - n, 2 * dm));
-    }
-    qint64 period = 0;
-    for (const int run : pattern) period += run;
-    for (qint64 k = k0; k < k1; ++k) {
-      const qint64 j = (2 * k * dm + n) / (2 * n);
-      const qint64 major = major0 + k * majorStep, minor = minor0 + j * minorStep;
-      const QPoint pixel = xMajor ? QPoint(int(major), int(minor)) : QPoint(int(minor), int(major));
-      bool paint = true;
-      if (period > 0) {
-        qint64 at = (phase + k) % period;
-        for (size_t i = 0; i < pattern.size(); ++i) {
-          if (at < pattern[i]) {
-            paint = i % 2 == 0;
-            break;
-          }
-          at -= pattern[i];
-        }
-      }
-      (paint ? on : off) << pixel;
-    }
-    phase += n;
-  }
-
   // A one-pixel line through the points, each segment painting its first pixel and not its
   // last; closed, it returns to the first point, so every corner is painted once.
   void ThinPolyline(const QPolygon &points, bool closed)
@@ -626,10 +576,15 @@ private:
     const QRect visible = Visible();
     if (visible.isEmpty()) return;
     const std::vector<int> pattern = DashPattern();
-    QPolygon on, off;
-    qint64 phase = 0;
-    for (qsizetype i = 0; i + 1 < points.size(); ++i) LinePixels(points[i], points[i + 1], visible, pattern, phase, on, off);
-    if (closed) LinePixels(points.back(), points.front(), visible, pattern, phase, on, off);
+    const TRect clip = TRect::FromQRect(visible);
+    std::vector<TPoint> onPixels, offPixels;
+    std::int64_t phase = 0;
+    auto segment = [&](const QPoint &a, const QPoint &b) {
+      raster::LinePixels({a.x(), a.y()}, {b.x(), b.y()}, clip, pattern, phase, onPixels, offPixels);
+    };
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) segment(points[i], points[i + 1]);
+    if (closed) segment(points.back(), points.front());
+    const QPolygon on = ToPolygon(onPixels), off = ToPolygon(offPixels);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setBrush(Qt::NoBrush);
     QPen pen(ToQColor(dc_.pen.colour), 0);
@@ -683,28 +638,6 @@ private:
     painter_.drawEllipse(OutlineBox(box));
   }
 
-  struct Span {
-    qint64 from = 1, to = 0;  // inclusive; empty when from > to
-    bool Empty() const { return from > to; }
-  };
-
-  // Row y of the pixels whose centres lie in the ellipse inscribed in [l, r) x [t, b). The row
-  // depends only on the distance from the centre line and its right end mirrors its left end, so
-  // the figure is symmetric about both centre lines whatever the rounding.
-  static Span EllipseRow(qint64 l, qint64 t, qint64 r, qint64 b, qint64 y)
-  {
-    if (y < t || y >= b || r <= l) return {};
-    const double width = double(r - l), height = double(b - t);
-    const double distance = double(std::llabs(2 * y + 1 - (t + b)));
-    const double inner = height * height - distance * distance;
-    if (inner < 0) return {};
-    const double half = width * std::sqrt(inner) / height;
-    const qint64 from = qint64(std::ceil((double(l + r - 1) - half) / 2));
-    const qint64 to = (l + r - 1) - from;
-    if (from > to) return {};
-    return {from, to};
-  }
-
   // Fills the ellipse of [l, r) x [t, b) with the brush; with an outline, the pixels of the
   // figure that touch the outside (left, right, above or below) take the pen colour instead.
   void EllipsePixels(qint64 l, qint64 t, qint64 r, qint64 b, bool outline)
@@ -712,31 +645,10 @@ private:
     const QRect visible = Visible();
     if (visible.isEmpty()) return;
     QList<QRect> fills, lines;
-    const qint64 first = std::max<qint64>(t, visible.top()), last = std::min<qint64>(b - 1, visible.bottom());
-    auto add = [&](QList<QRect> &to, qint64 y, qint64 from, qint64 upTo) {
-      from = std::max<qint64>(from, visible.left());
-      upTo = std::min<qint64>(upTo, visible.right());
-      if (from <= upTo) to << QRect(int(from), int(y), int(upTo - from + 1), 1);
-    };
-    for (qint64 y = first; y <= last; ++y) {
-      const Span row = EllipseRow(l, t, r, b, y);
-      if (row.Empty()) continue;
-      if (!outline) {
-        add(fills, y, row.from, row.to);
-        continue;
-      }
-      const Span up = EllipseRow(l, t, r, b, y - 1), down = EllipseRow(l, t, r, b, y + 1);
-      Span inside;
-      if (!up.Empty() && !down.Empty())
-        inside = {std::max({up.from, down.from, row.from + 1}), std::min({up.to, down.to, row.to - 1})};
-      if (inside.Empty()) {
-        add(lines, y, row.from, row.to);
-      } else {
-        add(lines, y, row.from, inside.from - 1);
-        add(fills, y, inside.from, inside.to);
-        add(lines, y, inside.to + 1, row.to);
-      }
-    }
+    const raster::Figure figure{raster::Figure::Kind::Ellipse, l, t, r, b};
+    raster::SplitRows(figure, figure, TRect::FromQRect(visible), [&](qint64 y, raster::Span run, bool edge) {
+      (outline && edge ? lines : fills) << QRect(int(run.From), int(y), int(run.To - run.From + 1), 1);
+    });
     Prepare(false, true);
     if (!fills.isEmpty()) painter_.drawRects(fills);
     if (!lines.isEmpty()) {

@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <numbers>
 
 int FontSpec::PixelSize() const
 {
@@ -83,25 +86,47 @@ void Stamp(std::vector<TPoint> &out, TPoint p, int width)
 
 } // namespace
 
-// Bresenham from `from` towards `to`, stopping before `to`.
-void Canvas::LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out) const
+namespace {
+
+bool InRange(std::initializer_list<int> coordinates)
 {
-  int x = from.X, y = from.Y;
-  const int dx = std::abs(to.X - from.X), dy = std::abs(to.Y - from.Y);
-  const int sx = from.X < to.X ? 1 : -1, sy = from.Y < to.Y ? 1 : -1;
-  int err = dx - dy;
-  while (!(x == to.X && y == to.Y)) {
-    out.push_back({x, y});
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  for (const int c : coordinates)
+    if (c < -raster::kCoordinateLimit || c > raster::kCoordinateLimit) return false;
+  return true;
+}
+
+// Pixels in a and not in b; both sorted by SortUnique.
+void Subtract(std::vector<TPoint> &a, const std::vector<TPoint> &b)
+{
+  auto less = [](const TPoint &p, const TPoint &q) { return p.Y != q.Y ? p.Y < q.Y : p.X < q.X; };
+  std::vector<TPoint> kept;
+  kept.reserve(a.size());
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(kept), less);
+  a = std::move(kept);
+}
+
+} // namespace
+
+void Canvas::PathPixels(const std::vector<TPoint> &points, bool dotted, int margin, std::vector<TPoint> &on,
+                        std::vector<TPoint> &off) const
+{
+  const TRect visible{-margin, -margin, image_->width() + margin, image_->height() + margin};
+  static const std::vector<int> kDots = {1, 1};
+  static const std::vector<int> kSolid;
+  std::int64_t phase = 0;
+  for (size_t i = 1; i < points.size(); ++i)
+    raster::LinePixels(points[i - 1], points[i], visible, dotted ? kDots : kSolid, phase, on, off);
+}
+
+// The pen's pixels, each once: dotted pens leave gaps that a solid brush fills, as an opaque
+// background does.
+void Canvas::PlotOutline(std::vector<TPoint> &on, std::vector<TPoint> &off)
+{
+  SortUnique(on);
+  SortUnique(off);
+  Subtract(off, on);
+  PlotMask(on, pen.Color, pen.Mode);
+  if (brush.Style == BrushStyle::Solid) PlotMask(off, brush.Color, pen.Mode);
 }
 
 void Canvas::LineTo(int x, int y)
@@ -114,33 +139,25 @@ void Canvas::Polyline(const std::vector<TPoint> &points)
   if (points.empty()) return;
   penPos_ = points.back();
   if (pen.Style == PenStyle::Clear || points.size() < 2) return;
-  std::vector<TPoint> path;
-  for (size_t i = 1; i < points.size(); ++i) LinePixels(points[i - 1], points[i], path);
-  if (pen.Style == PenStyle::Dot && pen.Width <= 1) {
-    // One pixel on, one off, the pattern running on along the whole polyline; the gaps take the
-    // background colour when the brush is solid, as an opaque background does.
-    std::vector<TPoint> on, off;
-    for (size_t i = 0; i < path.size(); ++i) ((i % 2 == 0) ? on : off).push_back(path[i]);
-    PlotMask(on, pen.Color, pen.Mode);
-    if (brush.Style == BrushStyle::Solid) PlotMask(off, brush.Color, pen.Mode);
-    return;
-  }
+  for (const TPoint &p : points)
+    if (!InRange({p.X, p.Y})) return;
+  std::vector<TPoint> on, off;
   if (pen.Width <= 1) {
-    SortUnique(path);
-    PlotMask(path, pen.Color, pen.Mode);
+    PathPixels(points, pen.Style == PenStyle::Dot, 0, on, off);
+    PlotOutline(on, off);
     return;
   }
-  std::vector<TPoint> wide;
+  std::vector<TPoint> path, wide;
+  PathPixels(points, false, pen.Width, path, off);
   for (const TPoint &p : path) Stamp(wide, p, pen.Width);
-  SortUnique(wide);
-  PlotMask(wide, pen.Color, pen.Mode);
+  PlotOutline(wide, off);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 == x1 || y2 == y1) return;
+  if (x2 == x1 || y2 == y1 || !InRange({x1, y1, x2, y2})) return;
   const int w = std::max(1, pen.Width);
   // The outline band on each side: columns [l0, l1] on the left, [r0, r1] on the right, etc.
   int in, out;
@@ -172,23 +189,177 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
   }
   if (!outline) return;
   if (pen.Style == PenStyle::Dot && w == 1) {
-    std::vector<TPoint> path;
-    LinePixels({x1, y1}, {x2 - 1, y1}, path);
-    LinePixels({x2 - 1, y1}, {x2 - 1, y2 - 1}, path);
-    LinePixels({x2 - 1, y2 - 1}, {x1, y2 - 1}, path);
-    LinePixels({x1, y2 - 1}, {x1, y1}, path);
-    if (path.empty()) path.push_back({x1, y1});
     std::vector<TPoint> on, off;
-    for (size_t i = 0; i < path.size(); ++i) ((i % 2 == 0) ? on : off).push_back(path[i]);
-    SortUnique(on);
-    SortUnique(off);
-    PlotMask(on, pen.Color, pen.Mode);
-    if (brush.Style == BrushStyle::Solid) PlotMask(off, brush.Color, pen.Mode);
+    PathPixels({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}}, true, 0, on, off);
+    if (on.empty() && off.empty()) on.push_back({x1, y1});
+    PlotOutline(on, off);
     return;
   }
   for (int y = std::max(0, by1); y < std::min(image_->height(), by2); ++y)
     for (int x = std::max(0, bx1); x < std::min(image_->width(), bx2); ++x)
       if (inOutline(x, y)) Plot(x, y, pen.Color, pen.Mode);
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+  DrawFigure({raster::Figure::Kind::Ellipse, x1, y1, x2, y2}, Part::Whole, {}, {});
+}
+
+void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+  if (!InRange({cornerWidth, cornerHeight})) return;
+  DrawFigure({raster::Figure::Kind::RoundRect, x1, y1, x2, y2, std::abs(cornerWidth), std::abs(cornerHeight)},
+             Part::Whole, {}, {});
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+  if (!InRange({x3, y3, x4, y4})) return;
+  DrawFigure({raster::Figure::Kind::Ellipse, x1, y1, x2, y2}, Part::Arc, {x3, y3}, {x4, y4});
+}
+
+void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+  if (!InRange({x3, y3, x4, y4})) return;
+  DrawFigure({raster::Figure::Kind::Ellipse, x1, y1, x2, y2}, Part::Pie, {x3, y3}, {x4, y4});
+}
+
+void Canvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+  if (!InRange({x3, y3, x4, y4})) return;
+  DrawFigure({raster::Figure::Kind::Ellipse, x1, y1, x2, y2}, Part::Chord, {x3, y3}, {x4, y4});
+}
+
+// One routine for every curved figure, so that they share Rectangle's pen rules: the outline band
+// runs from the figure grown by the pen's outer half width to the inside of the figure shrunk by
+// its inner half width (an InsideFrame pen grows nothing), and the brush fills what lies within.
+// Arcs, pies and chords keep the part of that band on the sweep between their rays; the radii or
+// the chord are lines of the pen's width, kept within the band's outer edge.
+void Canvas::DrawFigure(raster::Figure figure, Part part, TPoint start, TPoint end)
+{
+  if (figure.Right < figure.Left) std::swap(figure.Left, figure.Right);
+  if (figure.Bottom < figure.Top) std::swap(figure.Top, figure.Bottom);
+  if (figure.IsEmpty() || !InRange({int(figure.Left), int(figure.Top), int(figure.Right), int(figure.Bottom)})) return;
+  const bool outline = pen.Style != PenStyle::Clear;
+  const int w = std::max(1, pen.Width);
+  const bool dotted = pen.Style == PenStyle::Dot && w == 1;
+  const int in = pen.Style == PenStyle::InsideFrame ? w - 1 : w / 2;
+  const int out = pen.Style == PenStyle::InsideFrame ? 0 : (w - 1) / 2;
+  const raster::Figure outer = outline ? figure.Inset(-out) : figure;
+  const raster::Figure inner = outline ? figure.Inset(in) : figure;
+
+  // Directions from the centre in doubled pixel indices, so that the centre is a whole number.
+  const int cx2 = int(figure.Left + figure.Right - 1), cy2 = int(figure.Top + figure.Bottom - 1);
+  auto direction = [&](TPoint p) { return TPoint{2 * p.X - cx2, 2 * p.Y - cy2}; };
+  // A ray point at the centre points right, as the sweep test takes it.
+  auto ray = [&](TPoint p) {
+    const TPoint d = direction(p);
+    return part == Part::Whole || d == TPoint{} ? TPoint{1, 0} : d;
+  };
+  const TPoint startDir = ray(start), endDir = ray(end);
+  // Where a ray meets the pen's path: the ellipse through the centres of the outline's middle.
+  const raster::Figure path = pen.Style == PenStyle::InsideFrame ? figure.Inset((w - 1) / 2) : figure;
+  auto rayEnd = [&](TPoint dir) {
+    const double a = std::max(0.5, double(path.Right - path.Left - 1) / 2);
+    const double b = std::max(0.5, double(path.Bottom - path.Top - 1) / 2);
+    double dx = dir.X, dy = dir.Y;
+    if (dx == 0 && dy == 0) dx = 1;
+    const double t = 1 / std::sqrt((dx / a) * (dx / a) + (dy / b) * (dy / b));
+    return TPoint{int(std::floor(cx2 / 2.0 + t * dx + 0.5)), int(std::floor(cy2 / 2.0 + t * dy + 0.5))};
+  };
+  const TPoint startPixel = rayEnd(startDir), endPixel = rayEnd(endDir);
+  const bool sameRay = std::int64_t(startDir.Y) * endDir.X == std::int64_t(startDir.X) * endDir.Y &&
+                       std::int64_t(startDir.X) * endDir.X + std::int64_t(startDir.Y) * endDir.Y > 0;
+  auto onSweep = [&](std::int64_t x, std::int64_t y) {
+    return part == Part::Whole || raster::InSweep(startDir, endDir, direction({int(x), int(y)}));
+  };
+  auto filled = [&](std::int64_t x, std::int64_t y) {
+    switch (part) {
+    case Part::Whole: return true;
+    case Part::Arc: return false;
+    case Part::Pie: return onSweep(x, y);
+    case Part::Chord: {
+      if (sameRay) return true;
+      // Inside the closed turn start -> arc -> end -> start, which runs counter-clockwise.
+      const TPoint u = direction(startPixel), e = direction(endPixel), p = direction({int(x), int(y)});
+      const std::int64_t ux = u.X - e.X, uy = u.Y - e.Y, px = p.X - e.X, py = p.Y - e.Y;
+      return uy * px - ux * py >= 0;
+    }
+    }
+    return false;
+  };
+
+  std::vector<TPoint> band, inside;
+  raster::SplitRows(outer, inner, {0, 0, image_->width(), image_->height()},
+                    [&](std::int64_t y, raster::Span run, bool edge) {
+                      for (std::int64_t x = run.From; x <= run.To; ++x) {
+                        if (outline && edge) {
+                          if (onSweep(x, y)) band.push_back({int(x), int(y)});
+                        } else if (filled(x, y)) {
+                          inside.push_back({int(x), int(y)});
+                        }
+                      }
+                    });
+
+  // The radii or the chord, in the order a dotted pen walks them after the arc.
+  std::vector<TPoint> lines;
+  if (outline && (part == Part::Pie || part == Part::Chord)) {
+    const TPoint centre{int(std::floor(cx2 / 2.0)), int(std::floor(cy2 / 2.0))};
+    std::vector<TPoint> ends;
+    if (part == Part::Pie) ends = sameRay ? std::vector<TPoint>{startPixel, centre} : std::vector<TPoint>{endPixel, centre, startPixel};
+    else if (!sameRay) ends = {endPixel, startPixel};
+    std::vector<TPoint> steps, unused;
+    if (!ends.empty()) {
+      PathPixels(ends, false, w, steps, unused);
+      steps.push_back(ends.back());
+    }
+    for (const TPoint &p : steps) {
+      std::vector<TPoint> covered;
+      if (w > 1) Stamp(covered, p, w);
+      else covered.push_back(p);
+      for (const TPoint &q : covered)
+        if (outer.Row(q.Y).Contains(q.X) && q.X >= 0 && q.Y >= 0 && q.X < image_->width() && q.Y < image_->height())
+          lines.push_back(q);
+    }
+  }
+
+  std::vector<TPoint> on, off;
+  if (dotted) {
+    // One pixel on, one off, along the arc counter-clockwise from the start ray, then the lines.
+    const double from = std::atan2(-double(startDir.Y), double(startDir.X));
+    auto angle = [&](const TPoint &p) {
+      const TPoint d = direction(p);
+      double a = std::atan2(-double(d.Y), double(d.X)) - from;
+      while (a < 0) a += 2 * std::numbers::pi;
+      return a;
+    };
+    std::stable_sort(band.begin(), band.end(), [&](const TPoint &p, const TPoint &q) { return angle(p) < angle(q); });
+    std::vector<TPoint> walk = band;
+    std::vector<TPoint> seen = band;
+    SortUnique(seen);
+    for (const TPoint &p : lines) {
+      if (std::binary_search(seen.begin(), seen.end(), p, [](const TPoint &a, const TPoint &b) {
+            return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+          }))
+        continue;
+      walk.push_back(p);
+    }
+    for (size_t i = 0; i < walk.size(); ++i) (i % 2 == 0 ? on : off).push_back(walk[i]);
+  } else {
+    on = std::move(band);
+    on.insert(on.end(), lines.begin(), lines.end());
+  }
+  SortUnique(on);
+  SortUnique(off);
+  Subtract(off, on);
+  if (brush.Style == BrushStyle::Solid && part != Part::Arc) {
+    SortUnique(inside);
+    Subtract(inside, on);
+    Subtract(inside, off);
+    PlotMask(inside, brush.Color, pen.Mode);
+  }
+  PlotMask(on, pen.Color, pen.Mode);
+  if (brush.Style == BrushStyle::Solid) PlotMask(off, brush.Color, pen.Mode);
 }
 
 void Canvas::FillRect(const TRect &r)

@@ -1,7 +1,9 @@
 #pragma once
 // Drawing on an image with the rules the tools were designed against. Every operation is clipped
 // to the image, draws without antialiasing, and touches each pixel at most once, so an operation
-// in xor mode drawn twice gives the original pixels back.
+// in xor mode drawn twice gives the original pixels back. Lines and figures whose coordinates
+// reach beyond +-raster::kCoordinateLimit draw nothing.
+#include "platform/raster.h"
 #include "platform/tcolor.h"
 #include "platform/trect.h"
 
@@ -70,6 +72,19 @@ public:
   // never share a pixel.
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const TRect &r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  // The ellipse inscribed in [x1, x2) x [y1, y2), pen and brush as for Rectangle.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // Rectangle's box with corners the quarters of a cornerWidth x cornerHeight ellipse (clamped
+  // to the box), pen and brush as for Rectangle; corners of 0 give the plain rectangle.
+  void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+  // Ellipse's outline counter-clockwise from the ray centre->(x3, y3) to the ray centre->(x4, y4),
+  // both rays included (equal rays: the whole outline); nothing filled, the pen position kept.
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  // Arc's part of the ellipse closed by the radii to the arc's two ends: the brush fills it, the
+  // arc and the radii are the outline (kept inside the pen's outer edge of the ellipse).
+  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  // Arc's part of the ellipse closed by the straight line between the arc's ends, as for Pie.
+  void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
   // Fills [Left, Right) x [Top, Bottom) with the brush colour (a clear brush fills nothing).
   void FillRect(const TRect &r);
   // A one-pixel frame on the outermost pixels of r, in the brush colour.
@@ -89,9 +104,15 @@ public:
   void CopyRect(const TRect &dest, const QImage &source, const TRect &sourceRect);
 
 private:
+  enum class Part { Whole, Arc, Pie, Chord };
   void Plot(int x, int y, TColor colour, PenMode mode);
   void PlotMask(const std::vector<TPoint> &pixels, TColor colour, PenMode mode);
-  void LinePixels(TPoint from, TPoint to, std::vector<TPoint> &out) const;
+  // The pixels of the path through `points`, each segment without its last point, walked where
+  // they can reach the image grown by `margin`; dotted, every other step goes to `off`.
+  void PathPixels(const std::vector<TPoint> &points, bool dotted, int margin, std::vector<TPoint> &on,
+                  std::vector<TPoint> &off) const;
+  void DrawFigure(raster::Figure figure, Part part, TPoint start, TPoint end);
+  void PlotOutline(std::vector<TPoint> &on, std::vector<TPoint> &off);
 
   QImage *image_;
   TPoint penPos_;
