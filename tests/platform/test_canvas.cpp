@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr TColor Bg = RGBColor(10, 20, 30);
@@ -41,6 +43,8 @@ TEST(Canvas, LinesStopShortOfTheirEndPoint)
       {{2, 1}, {2, 5}, {{2, 1}, {2, 4}}, {2, 5}},
       {{0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}, {3, 3}},
       {{5, 5}, {5, 5}, {}, {5, 5}},
+      // a step that falls half-way rounds up
+      {{0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, {4, 1}},
   };
   for (const Case &c : cases) {
     QImage img = Blank();
@@ -256,6 +260,306 @@ TEST(Canvas, TextOpaqueFillsItsExtentTransparentLeavesIt)
   for (int y = 2; y < 2 + h; ++y)
     for (int x = 40; x < 40 + w; ++x) bg += cv.Pixel(x, y) == Bg;
   EXPECT_GT(bg, w * h / 2);
+}
+
+// ---- curved figures
+
+// The picture a drawing call leaves on a w x h image, with Ink pen and white brush by default.
+std::vector<std::string> Drawn(int w, int h, const std::function<void(Canvas &)> &draw)
+{
+  QImage img = Blank(w, h);
+  Canvas cv(img);
+  cv.pen.Color = Ink;
+  cv.brush.Color = colours::White;
+  draw(cv);
+  return Picture(img);
+}
+
+using Rows = std::vector<std::string>;
+
+TEST(CanvasFigures, EllipsesOfSmallBoxes)
+{
+  struct Case {
+    int w, h;
+    Rows want;
+  } cases[] = {
+      {1, 1, {"...", ".#.", "..."}},
+      {2, 2, {"....", ".##.", ".##.", "...."}},
+      {3, 3, {".....", ".###.", ".#+#.", ".###.", "....."}},
+      {5, 4, {".......", "..###..", ".#+++#.", ".#+++#.", "..###..", "......."}},
+      {7, 7, {".........", "...###...", "..#+++#..", ".#+++++#.", ".#+++++#.", ".#+++++#.", "..#+++#..", "...###...", "........."}},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(Drawn(c.w + 2, c.h + 2, [&](Canvas &cv) { cv.Ellipse(1, 1, 1 + c.w, 1 + c.h); }), c.want) << c.w << "x" << c.h;
+    // The corners may come in either order.
+    EXPECT_EQ(Drawn(c.w + 2, c.h + 2, [&](Canvas &cv) { cv.Ellipse(1 + c.w, 1 + c.h, 1, 1); }), c.want) << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(Drawn(4, 3, [](Canvas &cv) { cv.Ellipse(1, 1, 1, 3); }), (Rows{"....", "....", "...."}));
+}
+
+TEST(CanvasFigures, RoundRectCorners)
+{
+  EXPECT_EQ(Drawn(12, 9, [](Canvas &cv) { cv.RoundRect(1, 1, 11, 8, 4, 4); }),
+            (Rows{"............", "..########..", ".#++++++++#.", ".#++++++++#.", ".#++++++++#.", ".#++++++++#.",
+                  ".#++++++++#.", "..########..", "............"}));
+  // Unequal corners: wide and flat.
+  EXPECT_EQ(Drawn(16, 10, [](Canvas &cv) { cv.RoundRect(1, 1, 15, 9, 12, 4); }),
+            (Rows{"................", "...##########...", ".##++++++++++##.", ".#++++++++++++#.", ".#++++++++++++#.",
+                  ".#++++++++++++#.", ".#++++++++++++#.", ".##++++++++++##.", "...##########...", "................"}));
+  // Corners larger than the box are the box's ellipse; corners of 0 its rectangle.
+  for (int width : {1, 2, 3}) {
+    for (PenStyle style : {PenStyle::Solid, PenStyle::InsideFrame, PenStyle::Dot, PenStyle::Clear}) {
+      auto with = [&](const std::function<void(Canvas &)> &draw) {
+        return Drawn(14, 11, [&](Canvas &cv) {
+          cv.pen.Width = width;
+          cv.pen.Style = style;
+          draw(cv);
+        });
+      };
+      SCOPED_TRACE(testing::Message() << "width " << width << " style " << int(style));
+      EXPECT_EQ(with([](Canvas &cv) { cv.RoundRect(2, 2, 12, 9, 100, 30); }), with([](Canvas &cv) { cv.Ellipse(2, 2, 12, 9); }));
+      if (style != PenStyle::Dot) {
+        EXPECT_EQ(with([](Canvas &cv) { cv.RoundRect(2, 2, 12, 9, 0, 0); }), with([](Canvas &cv) { cv.Rectangle(2, 2, 12, 9); }));
+      }
+    }
+  }
+}
+
+TEST(CanvasFigures, ArcsRunCounterClockwiseBetweenTheirRays)
+{
+  // A 9 x 9 circle in (1, 1, 10, 10), centre (5, 5); the rays go through the box's mid-sides.
+  struct Case {
+    const char *name;
+    TPoint start, end;
+    Rows want;
+  } cases[] = {
+      {"right to top", {10, 5}, {5, 0},
+       {"...........", ".....###...", "........#..", ".........#.", ".........#.", ".........#.", "...........",
+        "...........", "...........", "...........", "..........."}},
+      {"top to left", {5, 0}, {0, 5},
+       {"...........", "...###.....", "..#........", ".#.........", ".#.........", ".#.........", "...........",
+        "...........", "...........", "...........", "..........."}},
+      {"left to bottom", {0, 5}, {5, 10},
+       {"...........", "...........", "...........", "...........", "...........", ".#.........", ".#.........",
+        ".#.........", "..#........", "...###.....", "..........."}},
+      {"bottom to right", {5, 10}, {10, 5},
+       {"...........", "...........", "...........", "...........", "...........", ".........#.", ".........#.",
+        ".........#.", "........#..", ".....###...", "..........."}},
+      {"top to right is three quarters", {5, 0}, {10, 5},
+       {"...........", "...###.....", "..#........", ".#.........", ".#.........", ".#.......#.", ".#.......#.",
+        ".#.......#.", "..#.....#..", "...#####...", "..........."}},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Drawn(11, 11, [&](Canvas &cv) { cv.Arc(1, 1, 10, 10, c.start.X, c.start.Y, c.end.X, c.end.Y); }), c.want)
+        << c.name;
+
+  // Equal rays, through points at any distance, draw the whole outline and fill nothing.
+  const Rows outline = Drawn(11, 11, [](Canvas &cv) {
+    cv.brush.Style = BrushStyle::Clear;
+    cv.Ellipse(1, 1, 10, 10);
+  });
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Arc(1, 1, 10, 10, 10, 5, 10, 5); }), outline);
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Arc(1, 1, 10, 10, 7, 3, 11, -1); }), outline);
+  // The pen position stays where it was.
+  QImage img = Blank();
+  Canvas cv(img);
+  cv.MoveTo(3, 4);
+  cv.Arc(1, 1, 10, 10, 10, 5, 5, 0);
+  EXPECT_EQ(cv.PenPos(), (TPoint{3, 4}));
+}
+
+TEST(CanvasFigures, PieAndChord)
+{
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Pie(1, 1, 10, 10, 10, 5, 5, 0); }),
+            (Rows{"...........", ".....###...", ".....#++#..", ".....#+++#.", ".....#+++#.", ".....#####.", "...........",
+                  "...........", "...........", "...........", "..........."}));
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Chord(1, 1, 10, 10, 10, 5, 5, 0); }),
+            (Rows{"...........", ".....###...", "......#+#..", ".......#+#.", "........##.", ".........#.", "...........",
+                  "...........", "...........", "...........", "..........."}));
+  // Half a turn: the pie and the chord are the same figure.
+  const Rows half = {"...........", "...#####...", "..#+++++#..", ".#+++++++#.", ".#+++++++#.", ".#########.",
+                     "...........", "...........", "...........", "...........", "..........."};
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Pie(1, 1, 10, 10, 10, 5, 0, 5); }), half);
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Chord(1, 1, 10, 10, 10, 5, 0, 5); }), half);
+  // Equal rays: the chord is the whole ellipse, the pie the whole ellipse with one radius.
+  const Rows whole = Drawn(11, 11, [](Canvas &cv) { cv.Ellipse(1, 1, 10, 10); });
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Chord(1, 1, 10, 10, 10, 5, 10, 5); }), whole);
+  EXPECT_EQ(Drawn(11, 11, [](Canvas &cv) { cv.Pie(1, 1, 10, 10, 10, 5, 10, 5); }),
+            (Rows{"...........", "...#####...", "..#+++++#..", ".#+++++++#.", ".#+++++++#.", ".#+++#####.", ".#+++++++#.",
+                  ".#+++++++#.", "..#+++++#..", "...#####...", "..........."}));
+}
+
+TEST(CanvasFigures, WideAndInsideFramePens)
+{
+  EXPECT_EQ(Drawn(11, 9, [](Canvas &cv) {
+              cv.pen.Width = 3;
+              cv.pen.Style = PenStyle::InsideFrame;
+              cv.Ellipse(1, 1, 10, 8);
+            }),
+            (Rows{"...........", "...#####...", "..#######..", ".#########.", ".###+++###.", ".#########.", "..#######..",
+                  "...#####...", "..........."}));
+  // A centred pen of 3 reaches one pixel beyond the box on every side.
+  EXPECT_EQ(Drawn(13, 11, [](Canvas &cv) {
+              cv.pen.Width = 3;
+              cv.Ellipse(2, 2, 11, 9);
+            }),
+            (Rows{".............", "....#####....", "..#########..", "..#########..", ".###+++++###.", ".###+++++###.",
+                  ".###+++++###.", "..#########..", "..#########..", "....#####....", "............."}));
+  // The bevel of a raised round button: an inside-frame arc two pixels wide on the upper-left half.
+  EXPECT_EQ(Drawn(14, 12, [](Canvas &cv) {
+              cv.pen.Width = 2;
+              cv.pen.Style = PenStyle::InsideFrame;
+              cv.Arc(1, 1, 13, 11, 12, 1, 1, 10);
+            }),
+            (Rows{"..............", "....######....", "...########...", "..###....#....", ".##...........", ".##...........",
+                  ".##...........", ".##...........", "..##..........", "..............", "..............",
+                  ".............."}));
+
+  // Inside-frame pens of any width keep every figure inside its box.
+  for (int width = 1; width <= 6; ++width) {
+    const std::function<void(Canvas &)> figures[] = {
+        [](Canvas &cv) { cv.Ellipse(3, 3, 17, 13); },
+        [](Canvas &cv) { cv.RoundRect(3, 3, 17, 13, 6, 4); },
+        [](Canvas &cv) { cv.Arc(3, 3, 17, 13, 17, 3, 3, 13); },
+        [](Canvas &cv) { cv.Pie(3, 3, 17, 13, 17, 8, 3, 3); },
+        [](Canvas &cv) { cv.Chord(3, 3, 17, 13, 3, 13, 17, 3); },
+    };
+    for (const auto &figure : figures) {
+      const Rows rows = Drawn(20, 16, [&](Canvas &cv) {
+        cv.pen.Width = width;
+        cv.pen.Style = PenStyle::InsideFrame;
+        figure(cv);
+      });
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x)
+          if (x < 3 || x >= 17 || y < 3 || y >= 13) {
+            ASSERT_EQ(rows[y][x], '.') << "width " << width << " at " << x << "," << y;
+          }
+    }
+  }
+}
+
+// Every figure with every pen: drawn twice in xor or not mode it restores the picture, and drawn
+// once in not mode it inverts exactly the pixels a copy-mode drawing paints, so no pixel was
+// touched twice.
+TEST(CanvasFigures, XorTwiceRestoresAndEachPixelIsTouchedOnce)
+{
+  QImage base(24, 20, QImage::Format_RGB32);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 24; ++x) base.setPixel(x, y, qRgb(x * 10, y * 12, (x * y) & 0xFF));
+  const std::function<void(Canvas &)> figures[] = {
+      [](Canvas &cv) { cv.Ellipse(2, 3, 21, 17); },
+      [](Canvas &cv) { cv.Ellipse(5, 5, 6, 7); },
+      [](Canvas &cv) { cv.RoundRect(1, 1, 22, 18, 9, 7); },
+      [](Canvas &cv) { cv.RoundRect(-4, 2, 30, 15, 40, 40); },
+      [](Canvas &cv) { cv.Arc(2, 2, 21, 17, 20, 2, 2, 16); },
+      [](Canvas &cv) { cv.Arc(2, 2, 21, 17, 2, 2, 2, 2); },
+      [](Canvas &cv) { cv.Pie(2, 2, 21, 17, 21, 9, 11, 2); },
+      [](Canvas &cv) { cv.Pie(2, 2, 21, 17, 0, 17, 21, 17); },
+      [](Canvas &cv) { cv.Chord(2, 2, 21, 17, 2, 17, 21, 2); },
+      [](Canvas &cv) { cv.Chord(2, 2, 21, 17, 11, 0, 11, 30); },
+  };
+  int index = 0;
+  for (const auto &figure : figures) {
+    for (int width : {1, 2, 3, 4}) {
+      for (PenStyle style : {PenStyle::Solid, PenStyle::InsideFrame, PenStyle::Dot, PenStyle::Clear}) {
+        for (BrushStyle brush : {BrushStyle::Solid, BrushStyle::Clear}) {
+          SCOPED_TRACE(testing::Message() << "figure " << index << " width " << width << " style " << int(style)
+                                          << " brush " << int(brush));
+          auto draw = [&](QImage &img, PenMode mode, int times) {
+            Canvas cv(img);
+            cv.pen = Pen{RGBColor(255, 128, 7), width, style, mode};
+            cv.brush = Brush{RGBColor(255, 128, 7), brush};
+            for (int i = 0; i < times; ++i) figure(cv);
+          };
+          for (PenMode mode : {PenMode::Xor, PenMode::Not}) {
+            QImage img = base.copy();
+            draw(img, mode, 2);
+            ASSERT_EQ(img, base) << "mode " << int(mode);
+          }
+          QImage copied = base.copy(), inverted = base.copy();
+          draw(copied, PenMode::Copy, 1);
+          draw(inverted, PenMode::Not, 1);
+          for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 24; ++x)
+              ASSERT_EQ(copied.pixel(x, y) != base.pixel(x, y), inverted.pixel(x, y) != base.pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+    ++index;
+  }
+}
+
+TEST(CanvasFigures, FiguresAreSymmetricAndOutlinedByThePen)
+{
+  // An ellipse and a rounded rectangle are symmetric about both centre lines, and every pixel of
+  // the outline touches the outside.
+  for (int w = 1; w <= 16; ++w)
+    for (int h = 1; h <= 12; ++h)
+      for (int kind = 0; kind < 2; ++kind) {
+        const Rows rows = Drawn(w + 2, h + 2, [&](Canvas &cv) {
+          if (kind == 0) cv.Ellipse(1, 1, 1 + w, 1 + h);
+          else cv.RoundRect(1, 1, 1 + w, 1 + h, w / 2, h / 3);
+        });
+        for (int y = 0; y < h + 2; ++y)
+          for (int x = 0; x < w + 2; ++x) {
+            ASSERT_EQ(rows[y][x], rows[y][w + 1 - x]) << w << "x" << h << " kind " << kind;
+            ASSERT_EQ(rows[y][x], rows[h + 1 - y][x]) << w << "x" << h << " kind " << kind;
+            const bool touchesOutside =
+                rows[y][x] != '.' && (rows[y - 1][x] == '.' || rows[y + 1][x] == '.' || rows[y][x - 1] == '.' || rows[y][x + 1] == '.');
+            if (rows[y][x] != '.') {
+              ASSERT_EQ(rows[y][x] == '#', touchesOutside) << w << "x" << h << " kind " << kind << " at " << x << "," << y;
+            }
+          }
+      }
+}
+
+TEST(CanvasFigures, DottedOutlineAlternates)
+{
+  const Rows rows = Drawn(13, 11, [](Canvas &cv) {
+    cv.pen.Style = PenStyle::Dot;
+    cv.brush.Style = BrushStyle::Clear;
+    cv.Ellipse(1, 1, 12, 10);
+  });
+  const Rows solid = Drawn(13, 11, [](Canvas &cv) {
+    cv.brush.Style = BrushStyle::Clear;
+    cv.Ellipse(1, 1, 12, 10);
+  });
+  int on = 0, off = 0;
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 13; ++x) {
+      if (rows[y][x] == '#') ++on;
+      if (solid[y][x] == '#' && rows[y][x] == '.') ++off;
+      if (rows[y][x] == '#') {
+        EXPECT_EQ(solid[y][x], '#');
+      }
+    }
+  EXPECT_GT(on, 0);
+  EXPECT_LE(std::abs(on - off), 1);
+  // With a solid brush the gaps take the brush colour.
+  const Rows opaque = Drawn(13, 11, [](Canvas &cv) {
+    cv.pen.Style = PenStyle::Dot;
+    cv.Ellipse(1, 1, 12, 10);
+  });
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 13; ++x)
+      if (solid[y][x] == '#') {
+        EXPECT_EQ(opaque[y][x], rows[y][x] == '#' ? '#' : '+') << x << "," << y;
+      }
+}
+
+TEST(CanvasFigures, HugeCoordinatesDrawNothingAndOffImageFiguresAreClipped)
+{
+  const Rows blank = Drawn(6, 6, [](Canvas &) {});
+  EXPECT_EQ(Drawn(6, 6, [](Canvas &cv) { cv.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000); }), blank);
+  EXPECT_EQ(Drawn(6, 6, [](Canvas &cv) { cv.Arc(0, 0, 6, 6, 2000000000, 0, 0, 0); }), blank);
+  EXPECT_EQ(Drawn(6, 6, [](Canvas &cv) {
+              cv.MoveTo(-2000000000, 1);
+              cv.LineTo(2000000000, 1);
+            }),
+            blank);
+  // A large figure around the image fills it, and its far outline is not drawn.
+  EXPECT_EQ(Drawn(4, 3, [](Canvas &cv) { cv.Ellipse(-100000, -100000, 100004, 100003); }), (Rows{"++++", "++++", "++++"}));
 }
 
 } // namespace
