@@ -223,7 +223,7 @@ void Tfo1Start::bu1PickerClick()
 {
   fo6Picker->MakeVisible();
   Hide();
-  PickerCaller = 1;
+  PickerCaller = PickerCallerCode::StartWindow;
 }
 
 void Tfo1Start::bu1ImageSizeClick()

@@ -307,8 +307,7 @@ void Tfo2all::DrawChart()
   for (int column = 0; column < ChartColumns; ++column) {
     for (int row = 0; row < ChartRows; ++row) {
       c.brush = Brush{SampleColour(column, row), BrushStyle::Solid};
-      const PixelRect r = SampleRect(column, row);
-      c.Rectangle(r.left, r.top, r.right, r.bottom);
+      c.Rectangle(SampleRect(column, row));
     }
   }
   c.brush.Color = Color();

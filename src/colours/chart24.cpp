@@ -27,7 +27,7 @@ QString SampleColourHex(int column, int row)
   return ChannelPair(SampleRed(row)) + ChannelPair(SampleGreen(column)) + ChannelPair(SampleBlue(row));
 }
 
-PixelRect SampleRect(int column, int row)
+TRect SampleRect(int column, int row)
 {
   const int x = ChartLeft + ColumnPitch * column;
   const int y = ChartTop + RowPitch * row;

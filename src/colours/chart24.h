@@ -17,7 +17,7 @@ constexpr int ChartRows = 32;
 TColor SampleColour(int column, int row);
 QString SampleColourHex(int column, int row);
 // The sample's rectangle, its black outline included: 20 x 10 from (360 + 40c, 12 + 13r).
-PixelRect SampleRect(int column, int row);
+TRect SampleRect(int column, int row);
 
 // The colour value of the sample under the window point (x, y), or empty. A sample takes the
 // point also one pixel past its right and bottom edges: x 360..380 and y 12..22 hit sample (0, 0).

@@ -66,18 +66,20 @@ struct Return {
 };
 
 // The windows that come back after the start window, by the picker's caller code.
-std::vector<Return> ReturnsFor(int caller)
+std::vector<Return> ReturnsFor(PickerCallerCode caller)
 {
   switch (caller) {
-  case 2: return {{"fo8Icons", false}};
-  case 3: return {{"foEButtons", false}};
-  case 4: return {{"foKColourFont", true}};
-  case 5: return {{"foLBanner", true}, {"foMBannerDetails", true}};
-  case 6: return {{"foLBanner", true}, {"foNBannerText", true}};
-  case 7: return {{"foLBanner", true}, {"foQShape", true}};
-  case 8: return {{"foSFancy", true}};
-  default: return {};
+  case PickerCallerCode::IconWindow: return {{"fo8Icons", false}};
+  case PickerCallerCode::SimpleButtons: return {{"foEButtons", false}};
+  case PickerCallerCode::ColouredText: return {{"foKColourFont", true}};
+  case PickerCallerCode::BannerDetails: return {{"foLBanner", true}, {"foMBannerDetails", true}};
+  case PickerCallerCode::BannerText: return {{"foLBanner", true}, {"foNBannerText", true}};
+  case PickerCallerCode::ShapeDialog: return {{"foLBanner", true}, {"foQShape", true}};
+  case PickerCallerCode::FancyButtons: return {{"foSFancy", true}};
+  case PickerCallerCode::None:
+  case PickerCallerCode::StartWindow: break;
   }
+  return {};
 }
 
 } // namespace

@@ -275,7 +275,7 @@ std::optional<int> NameColourAt(int x, int y)
   return GridOrder[std::size_t(NameGridColumns * r + c)] - 1;
 }
 
-PixelRect NamePatchRect(int cell)
+TRect NamePatchRect(int cell)
 {
   const int row = (cell - 1) / NameGridColumns;
   const int column = cell - 1 - NameGridColumns * row;
@@ -284,15 +284,15 @@ PixelRect NamePatchRect(int cell)
   return {x, y, x + PatchSize, y + PatchSize};
 }
 
-PixelRect RedFrameRect(int cell)
+TRect RedFrameRect(int cell)
 {
   // Its outline runs on x - 4 and x + 23 (likewise y), so the gap to the patch's own outline is
   // 3 pixels on every side; as a canvas rectangle that ends one further.
-  const PixelRect p = NamePatchRect(cell);
-  return {p.left - 4, p.top - 4, p.left + 24, p.top + 24};
+  const TRect p = NamePatchRect(cell);
+  return {p.Left - 4, p.Top - 4, p.Left + 24, p.Top + 24};
 }
 
-PixelRect PickFrameRect(int cell)
+TRect PickFrameRect(int cell)
 {
   const int row = (cell - 1) / NameGridColumns;
   const int column = cell - 1 - NameGridColumns * row;

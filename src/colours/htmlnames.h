@@ -40,10 +40,10 @@ std::optional<int> NameColourAt(int x, int y);
 
 // Geometry by cell number 1..140 (not range-checked), in canvas rectangles:
 // the patch with its black outline, 20 x 20 from (315 + 30c, 15 + 29r);
-PixelRect NamePatchRect(int cell);
+TRect NamePatchRect(int cell);
 // the red square round a framed patch: a 1-pixel outline on the rectangle's outermost pixels,
 // x - 4 and x + 23 for a patch at x (likewise y), so 3 pixels clear of the patch on every side;
-PixelRect RedFrameRect(int cell);
+TRect RedFrameRect(int cell);
 // a side's pick frame (white for the foreground, black for the background): a 2-pixel outline on
 // the rectangle's outermost pixels, touching the patch and one pixel inside the red square.
-PixelRect PickFrameRect(int cell);
+TRect PickFrameRect(int cell);

@@ -19,8 +19,6 @@ const QString InformationText = QStringLiteral(
 constexpr TRect BackSample{50, 197, 210, 297};
 constexpr TRect ForeSample{70, 217, 190, 277};
 
-TRect ToTRect(const PixelRect &r) { return TRect{r.left, r.top, r.right, r.bottom}; }
-
 // Copies the whole text of an edit; an empty edit empties the clipboard's text.
 void CopyWholeText(Edit *edit)
 {
@@ -206,11 +204,11 @@ void Tfo3Names::DrawChart()
     SplitNameHex(GridCellHex(cell));
     c.pen = Pen{};
     c.brush = Brush{RGBColor(PatchRed, PatchGreen, PatchBlue), BrushStyle::Solid};
-    c.Rectangle(ToTRect(NamePatchRect(cell)));
+    c.Rectangle(NamePatchRect(cell));
     if (IsSpecNamePosition(cell)) {
       c.pen = Pen{colours::Red, 1, PenStyle::Solid, PenMode::Copy};
       c.brush = Brush{colours::White, BrushStyle::Clear};
-      c.Rectangle(ToTRect(RedFrameRect(cell)));
+      c.Rectangle(RedFrameRect(cell));
     }
   }
 }
@@ -235,7 +233,7 @@ void Tfo3Names::DrawSelectionFrame(bool draw, bool isFore)
   const TColor colour = !draw ? WindowColour : isFore ? colours::White : colours::Black;
   c.pen = Pen{colour, 2, PenStyle::Solid, PenMode::Copy};
   c.brush = Brush{WindowColour, BrushStyle::Clear};
-  c.Rectangle(ToTRect(PickFrameRect(isFore ? ForeGridPos : BackGridPos)));
+  c.Rectangle(PickFrameRect(isFore ? ForeGridPos : BackGridPos));
 }
 
 void Tfo3Names::DrawSelectionFrames(bool draw)

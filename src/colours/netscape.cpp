@@ -23,15 +23,6 @@ const QString Text2 = QStringLiteral(
 constexpr TRect BackSample{50, 120, 240, 230};
 constexpr TRect ForeSample{80, 150, 200, 210};
 
-TRect ToTRect(const PixelRect &r) { return TRect{r.left, r.top, r.right, r.bottom}; }
-
-TColor ColourOfHex(const QString &hex)
-{
-  int red = 0, green = 0, blue = 0;
-  HexToRGB(hex, red, green, blue);
-  return RGBColor(red, green, blue);
-}
-
 // Copies the whole text of an edit; an empty edit, nothing picked yet, empties the clipboard's
 // text rather than leaving what was there.
 void CopyWholeText(Edit *edit)
@@ -167,12 +158,12 @@ void Tfo5Netscape::DrawPalettes()
   for (int r = 0; r < BrowserSafeRows; ++r)
     for (int col = 0; col < BrowserSafeColumns; ++col) {
       c.brush = Brush{ColourOfHex(BrowserSafeCellColour(col, r)), BrushStyle::Solid};
-      c.Rectangle(ToTRect(BrowserSafeCellRect(col, r)));
+      c.Rectangle(BrowserSafeCellRect(col, r));
     }
   for (int r = 0; r < MacOnlyRows; ++r)
     for (int col = 0; col < MacOnlyColumns; ++col) {
       c.brush = Brush{ColourOfHex(MacOnlyCellColour(col, r)), BrushStyle::Solid};
-      c.Rectangle(ToTRect(MacOnlyCellRect(col, r)));
+      c.Rectangle(MacOnlyCellRect(col, r));
     }
 }
 

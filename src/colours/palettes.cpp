@@ -45,14 +45,14 @@ const std::array<QString, 40> &MacOnlyColours()
   return table;
 }
 
-PixelRect BrowserSafeCellRect(int column, int row)
+TRect BrowserSafeCellRect(int column, int row)
 {
   const int x = BrowserSafeLeft + PaletteCellSize * column;
   const int y = PaletteTop + PaletteCellSize * row;
   return {x, y, x + PaletteCellSize, y + PaletteCellSize};
 }
 
-PixelRect MacOnlyCellRect(int column, int row)
+TRect MacOnlyCellRect(int column, int row)
 {
   const int x = MacOnlyLeft + PaletteCellSize * column;
   const int y = PaletteTop + PaletteCellSize * row;

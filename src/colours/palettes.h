@@ -2,18 +2,10 @@
 // The two palettes of the browser palettes window: the 216 colours that browsers show undithered
 // on every 256-colour display, and 40 more that only Mac and X displays show undithered. Their
 // tables, where their cells lie on the window, and which colour a point of the window is on.
+#include "platform/trect.h"
+
 #include <QString>
 #include <array>
-
-// A rectangle as the canvas takes it: covers [left, right) x [top, bottom), so right - left is
-// the width. The colour windows' geometry functions give their shapes in this form.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  friend bool operator==(const PixelRect &, const PixelRect &) = default;
-};
 
 // Entry 36r + 6g + b (r, g, b = 0..5) is the colour with red 51r, green 51g and blue 51b, six
 // upper-case digits RRGGBB: red changes slowest, blue fastest.
@@ -36,8 +28,8 @@ constexpr int PaletteTop = 20;
 
 // The cell's rectangle, outline included. Column and row are not range-checked: the caller loops
 // over the sizes above.
-PixelRect BrowserSafeCellRect(int column, int row);
-PixelRect MacOnlyCellRect(int column, int row);
+TRect BrowserSafeCellRect(int column, int row);
+TRect MacOnlyCellRect(int column, int row);
 // The colour a cell shows; empty outside the palette.
 QString BrowserSafeCellColour(int column, int row);
 QString MacOnlyCellColour(int column, int row);

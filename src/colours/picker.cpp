@@ -20,13 +20,6 @@ constexpr int SampleReach = 5;
 // The cross's arms reach this far from the centre of the enlarged block.
 constexpr int CrossReach = 4;
 
-TColor ColourOfHex(const QString &hex)
-{
-  int red = 0, green = 0, blue = 0;
-  HexToRGB(hex, red, green, blue);
-  return RGBColor(red, green, blue);
-}
-
 } // namespace
 
 Tfo6Picker::Tfo6Picker() : ColourWindow(QStringLiteral("fo6Picker"))

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/focuslistener.h"
 #include "platform/form.h"
 
 #include <QAction>
@@ -104,8 +105,7 @@ void Application::FocusChanged(QWidget *, QWidget *now)
   dispatchingFocus_ = true;
   QPointer<QWidget> target(now);
   // The control being left may refuse by taking the focus back.
-  if (previous && previous->metaObject()->indexOfMethod("DoExit()") >= 0)
-    QMetaObject::invokeMethod(previous, "DoExit", Qt::DirectConnection);
+  if (auto *listener = dynamic_cast<FocusListener *>(previous.data())) listener->DoExit();
   dispatchingFocus_ = false;
   QWidget *focus = QApplication::focusWidget();
   if (target && focus && focus != target && focus->window() == window) {
@@ -113,8 +113,7 @@ void Application::FocusChanged(QWidget *, QWidget *now)
     swallowClicksOf_ = target;
     return;
   }
-  if (target && target->metaObject()->indexOfMethod("DoEnter()") >= 0)
-    QMetaObject::invokeMethod(target, "DoEnter", Qt::DirectConnection);
+  if (auto *listener = dynamic_cast<FocusListener *>(target.data())) listener->DoEnter();
 }
 
 bool Application::eventFilter(QObject *watched, QEvent *event)

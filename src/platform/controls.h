@@ -5,6 +5,7 @@
 // fixed-width status panels, clamping radio groups). Every control carries its name as
 // objectName and its hint in the "hint" property.
 #include "platform/canvas.h"
+#include "platform/focuslistener.h"
 #include "platform/tcolor.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ private:
   bool autoSize_ = true;
 };
 
-class Edit : public QLineEdit {
+class Edit : public QLineEdit, public FocusListener {
   Q_OBJECT
 public:
   Edit(QWidget *parent, const QString &name, const QString &hint = QString());
@@ -84,8 +85,8 @@ public:
   std::function<void()> OnEnter;
   std::function<void()> OnExit;
 
-  Q_INVOKABLE void DoEnter();
-  Q_INVOKABLE void DoExit();
+  void DoEnter() override;
+  void DoExit() override;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;

@@ -13,7 +13,7 @@ QString SavedBackHex;
 bool SelectingForeground = false;
 bool SelectingBackground = false;
 bool ColourCancelled = false;
-int PickerCaller = 0;
+PickerCallerCode PickerCaller = PickerCallerCode::None;
 bool EnterPressed = false;
 std::unique_ptr<QImage> ScreenCopyBitmap;
 bool ScreenCopied = false;
@@ -56,6 +56,13 @@ bool IsHexColour(const QString &s)
   if (s.isEmpty()) return true;
   if (s.size() > 6) return false;
   return ReadInt(QLatin1Char('$') + s).has_value();
+}
+
+TColor ColourOfHex(const QString &hex)
+{
+  int red = 0, green = 0, blue = 0;
+  HexToRGB(hex, red, green, blue);
+  return RGBColor(red, green, blue);
 }
 
 std::optional<TColor> HexToColour(const QString &hex)
@@ -144,6 +151,6 @@ void ResetColourState()
   SelectingForeground = false;
   TempPageMade = false;
   ColourCancelled = false;
-  PickerCaller = 0;
+  PickerCaller = PickerCallerCode::None;
   EnterPressed = false;
 }

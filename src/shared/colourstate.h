@@ -24,9 +24,20 @@ extern bool SelectingForeground;
 extern bool SelectingBackground;
 // The colour window last used was left by Cancel.
 extern bool ColourCancelled;
-// Which window opened the screen picker: 1 start window, 2 icons, 3 simple buttons, 4 coloured
-// text, 5 banner details, 6 banner text, 7 shape dialog, 8 fancy buttons.
-extern int PickerCaller;
+// Which window opened the screen picker, by its code; the picker brings it back when it is left.
+// Any other number (0 before the first request) brings back the start window alone.
+enum class PickerCallerCode : int {
+  None = 0,
+  StartWindow = 1,
+  IconWindow = 2,
+  SimpleButtons = 3,
+  ColouredText = 4,
+  BannerDetails = 5,
+  BannerText = 6,
+  ShapeDialog = 7,
+  FancyButtons = 8,
+};
+extern PickerCallerCode PickerCaller;
 // Enter was typed in an entry field; the key-up handlers read it and move the focus on.
 extern bool EnterPressed;
 
@@ -53,6 +64,9 @@ constexpr TColor WindowColour = 0xF0CCA8;
 // its first bad character (0 when none); missing pairs give 0; characters after the sixth are
 // ignored.
 void HexToRGB(const QString &s, int &red, int &green, int &blue);
+// The colour reference of RRGGBB read as HexToRGB reads it, so a half-typed or unreadable value
+// still gives a colour to paint with.
+TColor ColourOfHex(const QString &hex);
 void ForeHexToRGB();
 void BackHexToRGB();
 // RRGGBB <-> BBGGRR; its own inverse.

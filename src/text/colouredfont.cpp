@@ -35,13 +35,6 @@ constexpr int MultiLabelTop = 190, MultiEditTop = 206;
 const QString SaveTitle = QStringLiteral("Save HTML file");
 const QString SaveFilter = QStringLiteral("HTML  file (*.htm)|*.htm");
 
-TColor SwatchColour(const QString &hex)
-{
-  int red = 0, green = 0, blue = 0;
-  HexToRGB(hex, red, green, blue);
-  return RGBColor(red, green, blue);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- WorkMemo
@@ -299,9 +292,9 @@ void TfoKColourFont::FormPaint()
 
 void TfoKColourFont::PaintColours()
 {
-  paKStart->SetColor(SwatchColour(StartHex));
-  paKEnd->SetColor(SwatchColour(EndHex));
-  paKBack->SetColor(SwatchColour(PageBackHex));
+  paKStart->SetColor(ColourOfHex(StartHex));
+  paKEnd->SetColor(ColourOfHex(EndHex));
+  paKBack->SetColor(ColourOfHex(PageBackHex));
 }
 
 void TfoKColourFont::ClearOptions()
@@ -576,7 +569,7 @@ void TfoKColourFont::pmKBrowserClick()
 void TfoKColourFont::pmKScreenClick()
 {
   ColourSourceOpened = true;
-  PickerCaller = 4;
+  PickerCaller = PickerCallerCode::ColouredText;
   Hide();
   if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
   fo6Picker->Show();

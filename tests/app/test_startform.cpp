@@ -192,7 +192,7 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   fo1Start->bu1Picker->click();
   EXPECT_TRUE(Application::Instance().FindForm("fo6Picker")->Visible());
   EXPECT_FALSE(fo1Start->Visible());
-  EXPECT_EQ(PickerCaller, 1);
+  EXPECT_EQ(PickerCaller, PickerCallerCode::StartWindow);
   // buttons whose tools are not part of the program are present but disabled
   for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1Convert, fo1Start->bu1Thumbnails, fo1Start->bu1CopyScreen,
                     fo1Start->bu1Buttons, fo1Start->bu1FancyButton, fo1Start->bu1Chop, fo1Start->bu1Banner})

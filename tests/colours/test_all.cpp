@@ -302,10 +302,10 @@ TEST_F(AllColours, PreviewAndChartPixels)
   // Every sample: a black outline round its colour, untouched by any label.
   for (int c = 0; c < ChartColumns; ++c)
     for (int r = 0; r < ChartRows; ++r) {
-      const PixelRect rect = SampleRect(c, r);
-      for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) {
-          const bool edge = x == rect.left || x == rect.right - 1 || y == rect.top || y == rect.bottom - 1;
+      const TRect rect = SampleRect(c, r);
+      for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x) {
+          const bool edge = x == rect.Left || x == rect.Right - 1 || y == rect.Top || y == rect.Bottom - 1;
           ASSERT_EQ(Pixel(x, y), edge ? colours::Black : SampleColour(c, r)) << "sample (" << c << ", " << r << ") at " << x << ", " << y;
         }
     }

@@ -49,25 +49,25 @@ TEST(Chart24, EverySamplePixelAndItsOuterEdgeHitThatSample)
 {
   for (int c = 0; c < ChartColumns; ++c) {
     for (int r = 0; r < ChartRows; ++r) {
-      const PixelRect rect = SampleRect(c, r);
+      const TRect rect = SampleRect(c, r);
       const QString colour = SampleColourHex(c, r);
       // The drawn sample covers [left, right) x [top, bottom); the hit region adds the right and
       // bottom lines, and the next pixel out misses.
-      for (int x = rect.left; x <= rect.right; ++x)
-        for (int y = rect.top; y <= rect.bottom; ++y)
+      for (int x = rect.Left; x <= rect.Right; ++x)
+        for (int y = rect.Top; y <= rect.Bottom; ++y)
           ASSERT_EQ(SampleColourAt(x, y), colour) << "sample (" << c << ", " << r << ") at " << x << ", " << y;
-      EXPECT_TRUE(SampleColourAt(rect.right + 1, rect.top).isEmpty()) << "sample (" << c << ", " << r << ")";
-      EXPECT_TRUE(SampleColourAt(rect.left, rect.bottom + 1).isEmpty()) << "sample (" << c << ", " << r << ")";
+      EXPECT_TRUE(SampleColourAt(rect.Right + 1, rect.Top).isEmpty()) << "sample (" << c << ", " << r << ")";
+      EXPECT_TRUE(SampleColourAt(rect.Left, rect.Bottom + 1).isEmpty()) << "sample (" << c << ", " << r << ")";
     }
   }
 }
 
 TEST(Chart24, SampleRectanglesAreTwentyByTenFortyAndThirteenApart)
 {
-  EXPECT_EQ(SampleRect(0, 0), (PixelRect{360, 12, 380, 22}));
-  EXPECT_EQ(SampleRect(1, 0), (PixelRect{400, 12, 420, 22}));
-  EXPECT_EQ(SampleRect(0, 1), (PixelRect{360, 25, 380, 35}));
-  EXPECT_EQ(SampleRect(5, 31), (PixelRect{560, 415, 580, 425}));
+  EXPECT_EQ(SampleRect(0, 0), (TRect{360, 12, 380, 22}));
+  EXPECT_EQ(SampleRect(1, 0), (TRect{400, 12, 420, 22}));
+  EXPECT_EQ(SampleRect(0, 1), (TRect{360, 25, 380, 35}));
+  EXPECT_EQ(SampleRect(5, 31), (TRect{560, 415, 580, 425}));
 }
 
 TEST(Chart24, SampleColoursRiseTogetherAboveAndCrossBelow)

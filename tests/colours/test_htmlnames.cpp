@@ -151,30 +151,30 @@ TEST(HtmlNames, HitTestTakesPatchesAndOnePixelPastTheirRightAndBottomEdges)
 
 TEST(HtmlNames, PatchesFramesAndPickFramesNestSymmetrically)
 {
-  EXPECT_EQ(NamePatchRect(1), (PixelRect{315, 15, 335, 35}));
-  EXPECT_EQ(NamePatchRect(11), (PixelRect{315, 44, 335, 64}));
-  EXPECT_EQ(NamePatchRect(140), (PixelRect{585, 392, 605, 412}));
-  EXPECT_EQ(RedFrameRect(1), (PixelRect{311, 11, 339, 39}));
-  EXPECT_EQ(PickFrameRect(1), (PixelRect{313, 13, 337, 37}));
-  EXPECT_EQ(PickFrameRect(128), (PixelRect{523, 361, 547, 385}));
-  EXPECT_EQ(PickFrameRect(140), (PixelRect{583, 390, 607, 414}));
+  EXPECT_EQ(NamePatchRect(1), (TRect{315, 15, 335, 35}));
+  EXPECT_EQ(NamePatchRect(11), (TRect{315, 44, 335, 64}));
+  EXPECT_EQ(NamePatchRect(140), (TRect{585, 392, 605, 412}));
+  EXPECT_EQ(RedFrameRect(1), (TRect{311, 11, 339, 39}));
+  EXPECT_EQ(PickFrameRect(1), (TRect{313, 13, 337, 37}));
+  EXPECT_EQ(PickFrameRect(128), (TRect{523, 361, 547, 385}));
+  EXPECT_EQ(PickFrameRect(140), (TRect{583, 390, 607, 414}));
   for (int cell = 1; cell <= HtmlColourCount; ++cell) {
-    const PixelRect p = NamePatchRect(cell);
-    const PixelRect red = RedFrameRect(cell);
-    const PixelRect pick = PickFrameRect(cell);
+    const TRect p = NamePatchRect(cell);
+    const TRect red = RedFrameRect(cell);
+    const TRect pick = PickFrameRect(cell);
     // A 1-pixel red outline on the outermost pixels, three clear pixels, then the patch.
-    EXPECT_EQ(p.left - (red.left + 1), 3) << cell;
-    EXPECT_EQ((red.right - 1) - p.right, 3) << cell;
-    EXPECT_EQ(p.top - (red.top + 1), 3) << cell;
-    EXPECT_EQ((red.bottom - 1) - p.bottom, 3) << cell;
+    EXPECT_EQ(p.Left - (red.Left + 1), 3) << cell;
+    EXPECT_EQ((red.Right - 1) - p.Right, 3) << cell;
+    EXPECT_EQ(p.Top - (red.Top + 1), 3) << cell;
+    EXPECT_EQ((red.Bottom - 1) - p.Bottom, 3) << cell;
     // A 2-pixel pick frame touching the patch, one clear pixel inside the red outline.
-    EXPECT_EQ(p.left - pick.left, 2) << cell;
-    EXPECT_EQ(pick.right - p.right, 2) << cell;
-    EXPECT_EQ(pick.left - (red.left + 1), 1) << cell;
-    EXPECT_EQ((red.right - 1) - pick.right, 1) << cell;
+    EXPECT_EQ(p.Left - pick.Left, 2) << cell;
+    EXPECT_EQ(pick.Right - p.Right, 2) << cell;
+    EXPECT_EQ(pick.Left - (red.Left + 1), 1) << cell;
+    EXPECT_EQ((red.Right - 1) - pick.Right, 1) << cell;
     // The patch's pixels all hit its name.
-    EXPECT_EQ(NameColourAt(p.left, p.top).value_or(-1), NamesGridOrder[std::size_t(cell - 1)] - 1) << cell;
-    EXPECT_EQ(NameColourAt(p.right - 1, p.bottom - 1).value_or(-1), NamesGridOrder[std::size_t(cell - 1)] - 1) << cell;
+    EXPECT_EQ(NameColourAt(p.Left, p.Top).value_or(-1), NamesGridOrder[std::size_t(cell - 1)] - 1) << cell;
+    EXPECT_EQ(NameColourAt(p.Right - 1, p.Bottom - 1).value_or(-1), NamesGridOrder[std::size_t(cell - 1)] - 1) << cell;
   }
 }
 

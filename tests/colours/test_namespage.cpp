@@ -23,8 +23,8 @@ protected:
   // The centre of a cell's patch, in window coordinates.
   static QPoint Centre(int cell)
   {
-    const PixelRect r = NamePatchRect(cell);
-    return {r.left + 10, r.top + 10};
+    const TRect r = NamePatchRect(cell);
+    return {r.Left + 10, r.Top + 10};
   }
   void Release(Qt::MouseButton button, int cell)
   {
@@ -43,10 +43,10 @@ protected:
   // pixel that differs from the ring's first one.
   ::testing::AssertionResult RingIs(int cell, TColor want)
   {
-    const PixelRect r = PickFrameRect(cell);
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) {
-        const bool inner = x >= r.left + 2 && x < r.right - 2 && y >= r.top + 2 && y < r.bottom - 2;
+    const TRect r = PickFrameRect(cell);
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const bool inner = x >= r.Left + 2 && x < r.Right - 2 && y >= r.Top + 2 && y < r.Bottom - 2;
         if (inner) continue;
         if (Px(x, y) != want)
           return ::testing::AssertionFailure() << "cell " << cell << " ring pixel (" << x << ", " << y << ") is "
@@ -57,11 +57,11 @@ protected:
   // The patch: black outline, its colour inside, nothing else.
   ::testing::AssertionResult PatchIntact(int cell)
   {
-    const PixelRect r = NamePatchRect(cell);
+    const TRect r = NamePatchRect(cell);
     const TColor fill = *HexToColour(GridCellHex(cell));
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) {
-        const bool edge = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const bool edge = x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
         const TColor want = edge ? colours::Black : fill;
         if (Px(x, y) != want)
           return ::testing::AssertionFailure() << "cell " << cell << " patch pixel (" << x << ", " << y << ") is "
@@ -73,10 +73,10 @@ protected:
   // the 1-pixel gap ring inside it, which no frame may touch.
   ::testing::AssertionResult SurroundIntact(int cell)
   {
-    const PixelRect red = RedFrameRect(cell);
+    const TRect red = RedFrameRect(cell);
     const TColor redWant = IsSpecNamePosition(cell) ? colours::Red : WindowColour;
     for (int k = 0; k < 2; ++k) {
-      const int l = red.left + k, t = red.top + k, rr = red.right - 1 - k, b = red.bottom - 1 - k;
+      const int l = red.Left + k, t = red.Top + k, rr = red.Right - 1 - k, b = red.Bottom - 1 - k;
       const TColor want = k == 0 ? redWant : WindowColour;
       for (int x = l; x <= rr; ++x)
         for (int y : {t, b})

@@ -83,11 +83,11 @@ TEST(Palettes, HitTestFindsCellsAndMissesTheGapAndTheOutside)
 
 TEST(Palettes, EveryCellRectangleHitsItsOwnColour)
 {
-  auto check = [](const PixelRect &r, const QString &colour, const char *palette, int c, int row) {
-    ASSERT_EQ(r.right - r.left, 20);
-    ASSERT_EQ(r.bottom - r.top, 20);
-    for (const auto &p : {std::pair{r.left, r.top}, std::pair{r.right - 1, r.top}, std::pair{r.left, r.bottom - 1},
-                          std::pair{r.right - 1, r.bottom - 1}})
+  auto check = [](const TRect &r, const QString &colour, const char *palette, int c, int row) {
+    ASSERT_EQ(r.Right - r.Left, 20);
+    ASSERT_EQ(r.Bottom - r.Top, 20);
+    for (const auto &p : {std::pair{r.Left, r.Top}, std::pair{r.Right - 1, r.Top}, std::pair{r.Left, r.Bottom - 1},
+                          std::pair{r.Right - 1, r.Bottom - 1}})
       EXPECT_EQ(PaletteColourAt(p.first, p.second), colour) << palette << " cell " << c << ", " << row;
   };
   for (int r = 0; r < BrowserSafeRows; ++r)
@@ -100,10 +100,10 @@ TEST(Palettes, EveryCellRectangleHitsItsOwnColour)
       EXPECT_EQ(MacOnlyCellColour(c, r), MacOnlyColours()[std::size_t(2 * r + c)]);
       check(MacOnlyCellRect(c, r), MacOnlyCellColour(c, r), "right", c, r);
     }
-  EXPECT_EQ(BrowserSafeCellRect(0, 0), (PixelRect{300, 20, 320, 40}));
-  EXPECT_EQ(BrowserSafeCellRect(11, 17), (PixelRect{520, 360, 540, 380}));
-  EXPECT_EQ(MacOnlyCellRect(0, 0), (PixelRect{560, 20, 580, 40}));
-  EXPECT_EQ(MacOnlyCellRect(1, 19), (PixelRect{580, 400, 600, 420}));
+  EXPECT_EQ(BrowserSafeCellRect(0, 0), (TRect{300, 20, 320, 40}));
+  EXPECT_EQ(BrowserSafeCellRect(11, 17), (TRect{520, 360, 540, 380}));
+  EXPECT_EQ(MacOnlyCellRect(0, 0), (TRect{560, 20, 580, 40}));
+  EXPECT_EQ(MacOnlyCellRect(1, 19), (TRect{580, 400, 600, 420}));
   EXPECT_TRUE(BrowserSafeCellColour(12, 0).isEmpty());
   EXPECT_TRUE(MacOnlyCellColour(0, 20).isEmpty());
 }

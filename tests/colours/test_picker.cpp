@@ -280,7 +280,7 @@ TEST_F(Picker, OkCloseBoxAndCancel)
   for (const auto &r : rows) {
     ResetColourState();
     SelectingForeground = true;
-    PickerCaller = 1;
+    PickerCaller = PickerCallerCode::StartWindow;
     fo6Picker->MakeVisible();
     fo1Start->Hide();
     ProcessEvents();
@@ -343,7 +343,7 @@ TEST_F(Picker, OpenedForOneSideItDisablesTheOtherAndRefusesItsButton)
     ResetColourState();
     SelectingForeground = r.selectingFore;
     SelectingBackground = r.selectingBack;
-    PickerCaller = 1;
+    PickerCaller = PickerCallerCode::StartWindow;
     fo1Start->Show();
     fo6Picker->MakeVisible();
     ProcessEvents();
@@ -512,17 +512,22 @@ TEST_F(Picker, ReturnsToTheWindowThatOpenedIt)
   Form *colourFont = Application::Instance().FindForm(QStringLiteral("foKColourFont"));
   ASSERT_NE(colourFont, nullptr);
   const struct {
-    int caller;
+    PickerCallerCode caller;
     bool ok;
     std::vector<Form *> back;
   } rows[] = {
-      {1, true, {fo1Start}},  {1, false, {fo1Start}},           {4, true, {fo1Start, colourFont}},
-      {4, false, {fo1Start, colourFont}}, {0, true, {fo1Start}}, {9, false, {fo1Start}},
+      {PickerCallerCode::StartWindow, true, {fo1Start}},
+      {PickerCallerCode::StartWindow, false, {fo1Start}},
+      {PickerCallerCode::ColouredText, true, {fo1Start, colourFont}},
+      {PickerCallerCode::ColouredText, false, {fo1Start, colourFont}},
+      {PickerCallerCode::None, true, {fo1Start}},
+      {PickerCallerCode{9}, false, {fo1Start}},
       // windows that are not part of the program: only the start window comes back
-      {7, true, {fo1Start}},  {2, false, {fo1Start}},
+      {PickerCallerCode::ShapeDialog, true, {fo1Start}},
+      {PickerCallerCode::IconWindow, false, {fo1Start}},
   };
   for (const auto &r : rows) {
-    const std::string row = "caller " + std::to_string(r.caller) + (r.ok ? " OK" : " Cancel");
+    const std::string row = "caller " + std::to_string(int(r.caller)) + (r.ok ? " OK" : " Cancel");
     for (Form *f : Application::Instance().Forms()) f->Hide();
     PickerCaller = r.caller;
     fo6Picker->MakeVisible();

@@ -230,23 +230,23 @@ protected:
 TEST_F(PickerReturn, EachCallerCodeBringsBackItsWindowsAfterTheStartWindow)
 {
   const struct {
-    int code;
+    PickerCallerCode code;
     QStringList visible;
     const char *active; // the window brought to the front last
   } rows[] = {
-      {1, {"fo1Start"}, "fo1Start"},
-      {0, {"fo1Start"}, "fo1Start"},
-      {9, {"fo1Start"}, "fo1Start"},
-      {4, {"fo1Start", "foKColourFont"}, "foKColourFont"},
+      {PickerCallerCode::StartWindow, {"fo1Start"}, "fo1Start"},
+      {PickerCallerCode::None, {"fo1Start"}, "fo1Start"},
+      {PickerCallerCode{9}, {"fo1Start"}, "fo1Start"},
+      {PickerCallerCode::ColouredText, {"fo1Start", "foKColourFont"}, "foKColourFont"},
   };
   for (const auto &row : rows) {
     HideAll();
     PickerCaller = row.code;
     BringBackPickerCaller();
     ProcessEvents();
-    EXPECT_EQ(VisibleForms(), row.visible) << "code " << row.code;
-    ASSERT_NE(Application::Instance().LastActive(), nullptr) << "code " << row.code;
-    EXPECT_EQ(Application::Instance().LastActive()->objectName(), row.active) << "code " << row.code;
+    EXPECT_EQ(VisibleForms(), row.visible) << "code " << int(row.code);
+    ASSERT_NE(Application::Instance().LastActive(), nullptr) << "code " << int(row.code);
+    EXPECT_EQ(Application::Instance().LastActive()->objectName(), row.active) << "code " << int(row.code);
     EXPECT_EQ(PickerCaller, row.code) << "the code stays until the next request";
   }
 }
@@ -254,9 +254,11 @@ TEST_F(PickerReturn, EachCallerCodeBringsBackItsWindowsAfterTheStartWindow)
 TEST_F(PickerReturn, AToolBroughtBackTakesThePickUpInItsRepaint)
 {
   const struct {
-    int code;
+    PickerCallerCode code;
     const char *name;
-  } rows[] = {{2, "fo8Icons"}, {3, "foEButtons"}, {8, "foSFancy"}};
+  } rows[] = {{PickerCallerCode::IconWindow, "fo8Icons"},
+              {PickerCallerCode::SimpleButtons, "foEButtons"},
+              {PickerCallerCode::FancyButtons, "foSFancy"}};
   for (const auto &row : rows) {
     HideAll();
     // A tool of the program that is not built yet stands in under its window name.
@@ -280,7 +282,7 @@ TEST_F(PickerReturn, TheBannerDialogsComeBackWithTheBannerWindowInFront)
   StandInTool shape(QStringLiteral("foQShape"));
   StandInTool details(QStringLiteral("foMBannerDetails"));
   HideAll();
-  PickerCaller = 7;
+  PickerCaller = PickerCallerCode::ShapeDialog;
   BringBackPickerCaller();
   ProcessEvents();
   EXPECT_TRUE(banner.Visible());

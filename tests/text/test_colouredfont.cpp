@@ -888,8 +888,8 @@ TEST_F(ColourFont, ChartClickInTheTwentyFourBitWindowBecomesTheEndColour)
   ASSERT_TRUE(QTest::qWaitForWindowActive(fo2all));
   ProcessEvents();
   // The left button on a sample of the chart chooses the foreground.
-  const PixelRect sample = SampleRect(2, 5);
-  const QPoint at((sample.left + sample.right) / 2, (sample.top + sample.bottom) / 2 + fo2all->ClientTop());
+  const TRect sample = SampleRect(2, 5);
+  const QPoint at((sample.Left + sample.Right) / 2, (sample.Top + sample.Bottom) / 2 + fo2all->ClientTop());
   QTest::mouseClick(fo2all, Qt::LeftButton, {}, at);
   const QString pick = SampleColourHex(2, 5);
   ASSERT_EQ(ForeColourHex, pick);
@@ -985,7 +985,7 @@ TEST_F(ColourFont, ScreenPickerHidesBothWindowsAndBringsThisOneBack)
   ProcessEvents();
   w->mbKEnd->trigger();
   w->pmKScreen->trigger();
-  EXPECT_EQ(PickerCaller, 4);
+  EXPECT_EQ(PickerCaller, PickerCallerCode::ColouredText);
   EXPECT_FALSE(w->Visible());
   EXPECT_FALSE(fo1Start->Visible());
   EXPECT_TRUE(fo6Picker->Visible());
