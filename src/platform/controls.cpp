@@ -4,8 +4,6 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -215,7 +213,7 @@ void Edit::TypeKey(QChar key)
 void Edit::PasteTyped()
 {
   // Pasted text is typed key by key, so it passes the same filters and limits.
-  const QString clip = QApplication::clipboard()->text();
+  const QString clip = services().ClipboardText();
   for (QChar c : clip)
     if (c.isPrint()) TypeKey(c);
 }

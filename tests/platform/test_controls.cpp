@@ -4,6 +4,7 @@
 #include "support/scriptedservices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ class ControlsTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    InstallScriptedServices();
+    scripted = &InstallScriptedServices();
     form = std::make_unique<Form>(QStringLiteral("foTest"));
     form->SetBounds(50, 50, 300, 200);
     first = new Edit(form.get(), QStringLiteral("edFirst"));
@@ -30,6 +31,7 @@ protected:
   std::unique_ptr<Form> form;
   Edit *first = nullptr, *second = nullptr;
   Button *button = nullptr;
+  ScriptedServices *scripted = nullptr;
 };
 
 TEST_F(ControlsTest, KeyPressSeesTheKeyAndMayDropOrChangeIt)
@@ -165,6 +167,59 @@ TEST(Controls, MemoTextUsesCrLfLineBreaks)
   Memo m(&f, QStringLiteral("meTest"));
   m.SetText(QStringLiteral("one\r\ntwo\nthree"));
   EXPECT_EQ(m.Text(), QStringLiteral("one\r\ntwo\r\nthree"));
+}
+
+// A paste is typed key by key from the services' clipboard, so it meets the field's key filter,
+// upper-case mode and MaxLength as typing does.
+TEST_F(ControlsTest, PasteTypesTheServicesClipboardThroughTheFilters)
+{
+  const auto hexOnly = [](QChar &key) {
+    if (key != QChar(8) && !QStringLiteral("0123456789abcdefABCDEF").contains(key)) key = QChar(0);
+  };
+  const auto digitsOnly = [](QChar &key) {
+    if (key != QChar(8) && !key.isDigit()) key = QChar(0);
+  };
+  const struct {
+    const char *name;
+    std::function<void(QChar &)> filter;
+    int maxLength;
+    bool upperCase;
+    const char *before;
+    int cursor; // -1: the whole text selected
+    const char *clip;
+    const char *after;
+  } rows[] = {
+      {"upper-case hex of three", hexOnly, 3, true, "", 0, "ab1g", "AB1"},
+      {"hex, cut at MaxLength", hexOnly, 3, true, "", 0, "ab12", "AB1"},
+      {"digits only", digitsOnly, 0, false, "", 0, "1a2-3 4", "1234"},
+      {"no filter keeps printable characters", nullptr, 0, false, "", 0, "one\r\ntwo\tthree", "onetwothree"},
+      {"over a selection", nullptr, 3, false, "12345", -1, "9876", "987"},
+      {"at the cursor", nullptr, 0, false, "AC", 1, "B", "ABC"},
+      {"full field takes nothing", nullptr, 2, false, "AB", 2, "CD", "AB"},
+      {"empty clipboard", digitsOnly, 0, false, "12", 2, "", "12"},
+  };
+  for (const auto &row : rows) {
+    first->OnKeyPress = row.filter;
+    first->MaxLength = row.maxLength;
+    first->SetUpperCase(row.upperCase);
+    first->SetText(QString::fromLatin1(row.before));
+    if (row.cursor < 0) first->selectAll();
+    else first->setCursorPosition(row.cursor);
+    scripted->clipboardText = QString::fromLatin1(row.clip);
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first->Text(), QString::fromLatin1(row.after)) << row.name;
+  }
+}
+
+TEST_F(ControlsTest, PasteReadsTheServicesNotTheDesktopClipboard)
+{
+  QApplication::clipboard()->setText(QStringLiteral("desktop"));
+  scripted->clipboardText = QStringLiteral("scripted");
+  QTest::keyClick(first, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(first->Text(), QStringLiteral("scripted"));
+  first->SetReadOnlyField(true);
+  QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(first->Text(), QStringLiteral("scripted")) << "a read-only field takes no paste";
 }
 
 TEST(Controls, CopyGoesThroughTheServices)
