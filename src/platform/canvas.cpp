@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include "platform/runtime.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,6 +16,12 @@ int FontSpec::PixelSize() const
   if (Height < 0) return -Height;
   if (Height > 0) return Height;
   return std::max(1, (Size * 96 + 36) / 72);
+}
+
+int FontSpec::PointSize() const
+{
+  if (Size > 0) return Size;
+  return std::max(1, MulDiv(PixelSize(), 72, 96));
 }
 
 QFont ToQFont(const FontSpec &spec)

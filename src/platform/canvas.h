@@ -39,6 +39,8 @@ struct FontSpec {
   bool Underline = false;
   bool StrikeOut = false;
   int PixelSize() const;
+  // The size in points: Size when it is set, else the pixel height at 96 pixels per inch.
+  int PointSize() const;
   bool operator==(const FontSpec &) const = default;
 };
 

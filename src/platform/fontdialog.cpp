@@ -17,13 +17,6 @@
 namespace {
 const QStringList StyleNames = {QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"), QStringLiteral("Bold Italic")};
 const int SizeChoices[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-
-int PointsOf(const FontSpec &f)
-{
-  if (f.Size > 0) return f.Size;
-  // A pixel height at 96 pixels per inch, back in points.
-  return std::max(1, MulDiv(f.PixelSize(), 72, 96));
-}
 } // namespace
 
 const std::vector<std::pair<QString, TColor>> &FontDialog::ColourChoices()
@@ -69,7 +62,7 @@ FontDialog::FontDialog(QWidget *owner, const FontSpec &preset) : QDialog(owner),
   grid->addWidget(styles_, 1, 1, 2, 1);
   styleLabel->setBuddy(styles_);
 
-  size_ = new QLineEdit(QString::number(PointsOf(preset)), this);
+  size_ = new QLineEdit(QString::number(preset.PointSize()), this);
   grid->addWidget(size_, 1, 2);
   sizeLabel->setBuddy(size_);
   sizes_ = new QListWidget(this);
@@ -128,7 +121,7 @@ FontSpec FontDialog::Choice() const
   const int style = std::max(0, styles_->currentRow());
   f.Bold = style >= 2;
   f.Italic = style % 2 == 1;
-  const int points = std::clamp(ReadInt(size_->text()).value_or(PointsOf(preset_)), 1, 1638);
+  const int points = std::clamp(ReadInt(size_->text()).value_or(preset_.PointSize()), 1, 1638);
   f.Size = points;
   f.Height = -MulDiv(points, 96, 72);
   f.StrikeOut = strikeOut_->isChecked();

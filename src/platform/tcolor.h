@@ -14,8 +14,19 @@ constexpr int RedOf(TColor c) { return int(c & 0xFF); }
 constexpr int GreenOf(TColor c) { return int((c >> 8) & 0xFF); }
 constexpr int BlueOf(TColor c) { return int((c >> 16) & 0xFF); }
 
+// A system colour keeps the desktop's code, 0x80 in the high byte and the colour's index below
+// (fonts that were never given a colour carry the window-text code, and detail files store it
+// so); where it is drawn it takes the colour our palette gives it.
+constexpr TColor clWindowText = 0x80000008;
+constexpr bool IsSystemColour(TColor c) { return (c & 0xFF000000u) == 0x80000000u; }
+TColor ResolveColour(TColor c);
+
 // The edges where Qt is called.
-inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline QColor ToQColor(TColor c)
+{
+  c = ResolveColour(c);
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 inline TColor FromQColor(const QColor &c) { return RGBColor(c.red(), c.green(), c.blue()); }
 // QImage::Format_RGB32 pixel (0xffRRGGBB) and back.
 constexpr std::uint32_t ToPixel(TColor c)
@@ -36,3 +47,21 @@ constexpr TColor Gray = RGBColor(128, 128, 128);
 // The desktop's button face, used where a layout keeps the system colour.
 constexpr TColor ButtonFace = RGBColor(212, 208, 200);
 } // namespace colours
+
+inline TColor ResolveColour(TColor c)
+{
+  if (!IsSystemColour(c)) return c;
+  switch (c & 0xFF) {
+  case 5:  // window
+  case 20: // button highlight
+    return colours::White;
+  case 4:  // menu
+  case 15: // button face
+    return colours::ButtonFace;
+  case 16: // button shadow
+  case 17: // grey text
+    return colours::Gray;
+  default: // the texts (window, menu, button) and the rest
+    return colours::Black;
+  }
+}
