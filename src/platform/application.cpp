@@ -44,11 +44,13 @@ Application::Application()
 void Application::Register(Form *form)
 {
   forms_.push_back(form);
+  recency_.insert(recency_.begin(), form);
 }
 
 void Application::Unregister(Form *form)
 {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  recency_.erase(std::remove(recency_.begin(), recency_.end(), form), recency_.end());
   if (lastActive_ == form) lastActive_ = nullptr;
   activeControl_.erase(form);
 }
@@ -73,10 +75,41 @@ void Application::FormHidden(Form *form)
   WindowHidden(form->frameGeometry(), form);
 }
 
-void Application::WindowHidden(const QRect &frame, const QWidget *except)
+std::vector<Form *> Application::StackingOrder() const
 {
-  for (Form *f : forms_)
-    if (f != except && f->isVisible() && f->frameGeometry().intersects(frame)) f->Invalidate();
+  std::vector<Form *> order = recency_;
+  std::stable_partition(order.begin(), order.end(), [](const Form *f) { return f->StaysOnTop(); });
+  return order;
+}
+
+void Application::BringToFront(Form *form)
+{
+  const auto it = std::find(recency_.begin(), recency_.end(), form);
+  if (it == recency_.end()) return;
+  std::rotate(recency_.begin(), it, it + 1);
+}
+
+QRegion Application::UncoveredPart(const Form *form) const
+{
+  QRegion part(form->frameGeometry());
+  for (const Form *f : StackingOrder()) {
+    if (f == form) break;
+    if (f->isVisible()) part -= f->frameGeometry();
+  }
+  return part;
+}
+
+void Application::WindowHidden(const QRect &frame, const QWidget *closed)
+{
+  const std::vector<Form *> order = StackingOrder();
+  // Only the windows below the closed one were under it; a window that is not one of our forms
+  // was above them all.
+  auto under = std::find(order.begin(), order.end(), closed);
+  under = under == order.end() ? order.begin() : under + 1;
+  for (; under != order.end(); ++under) {
+    Form *f = *under;
+    if (f->isVisible() && !(UncoveredPart(f) & frame).isEmpty()) f->Invalidate();
+  }
 }
 
 void Application::SetHint(const QString &hint)

@@ -1,10 +1,11 @@
 #pragma once
-// The program-wide side of our windows: which of them exist and which is active, the focus
-// moves between controls (exit before enter, refusable), the hint of the control under the
-// mouse, and the repaint that a hidden window owes the windows it covered.
+// The program-wide side of our windows: which of them exist, which is active and how they are
+// stacked, the focus moves between controls (exit before enter, refusable), the hint of the
+// control under the mouse, and the repaint that a hidden window owes the windows it uncovered.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <map>
@@ -28,9 +29,22 @@ public:
   Form *LastActive() const { return lastActive_; }
   void FormActivated(Form *form);
   void FormHidden(Form *form);
-  // A window that is not one of our forms (a dialog, a message box) covered `frame` and is gone:
-  // every visible form it overlapped repaints.
-  void WindowHidden(const QRect &frame, const QWidget *except = nullptr);
+
+  // How our windows lie on each other, topmost first: the stay-on-top ones above the rest, and
+  // within each band the one brought to the front last first. A new window starts at the front
+  // of its band; a hidden one keeps its place, so making it visible again puts it back there.
+  // Hidden windows are listed too.
+  std::vector<Form *> StackingOrder() const;
+  // Showing a window, and the user activating one, put it at the front of its band.
+  void BringToFront(Form *form);
+  // The part of `form`'s frame that no visible window of ours above it covers.
+  QRegion UncoveredPart(const Form *form) const;
+
+  // A window of ours that lay over `frame` is gone. Each visible form under it repaints when the
+  // closing uncovered some of it: a part inside `frame` that no other visible window of ours above
+  // that form still covers. `closed` is the form that hid, which lay where the stacking order
+  // says; anything else (a dialog, a message box) lay above all our forms.
+  void WindowHidden(const QRect &frame, const QWidget *closed = nullptr);
 
   // The hint of the control under the mouse (its "hint" property, or a menu item's status tip);
   // the window that is active installs the handler that shows it.
@@ -50,6 +64,8 @@ private:
   void FocusChanged(QWidget *old, QWidget *now);
 
   std::vector<Form *> forms_;
+  // Most recently brought to the front first, whatever the band; StackingOrder sorts the bands.
+  std::vector<Form *> recency_;
   Form *lastActive_ = nullptr;
   HintHandler hintHandler_;
   QString hint_;

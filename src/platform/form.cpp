@@ -178,6 +178,7 @@ void Form::Show()
   show();
   raise();
   activateWindow();
+  Application::Instance().BringToFront(this);
   Application::Instance().FormActivated(this);
 }
 
@@ -240,9 +241,14 @@ bool Form::event(QEvent *e)
     // A blit is due: the logical repaint it would show comes first.
     FlushPaint();
     break;
-  case QEvent::WindowActivate:
-    Application::Instance().FormActivated(this);
+  case QEvent::WindowActivate: {
+    // The user activating another of our windows brings it to the front; the activation that
+    // follows our own MakeVisible or Show finds the form active already and moves nothing.
+    Application &app = Application::Instance();
+    if (app.LastActive() != this) app.BringToFront(this);
+    app.FormActivated(this);
     break;
+  }
   default: break;
   }
   return QWidget::event(e);

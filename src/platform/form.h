@@ -29,6 +29,7 @@ public:
   void SetBorder(BorderStyle style, bool systemMenu = true, bool minimizeBox = true, bool maximizeBox = true);
   BorderStyle Border() const { return border_; }
   void SetStayOnTop(bool onTop);
+  bool StaysOnTop() const { return stayOnTop_; }
   // Outer position and size as the layouts give them; the client area is the outer size less
   // the frame of the border style (and a menu bar's height when the form has one).
   void SetBounds(int left, int top, int outerWidth, int outerHeight);

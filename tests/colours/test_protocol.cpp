@@ -1,6 +1,10 @@
 #include "app/startform.h"
 #include "colours/all.h"
 #include "colours/colourwindow.h"
+#include "colours/htmlnames.h"
+#include "colours/namespage.h"
+#include "colours/netscape.h"
+#include "colours/picker.h"
 #include "platform/application.h"
 #include "shared/colourstate.h"
 #include "support/appfixture.h"
@@ -206,6 +210,109 @@ TEST_F(Protocol, TheBaseWindowsCloseBoxAcceptsAndItsButtonRuleAnswersEveryButton
     EXPECT_EQ(ColourWindow::ButtonMayChoose(row.button), row.may) << "row " << i;
     EXPECT_EQ(svc->ShownTexts(), *row.message ? QStringList{row.message} : QStringList()) << "row " << i;
     ++i;
+  }
+}
+
+// ---------------------------------------------------------------- dialogs over a colour window
+
+// A dialog of a colour window (its wrong-button message, the 24-bit window's HSL dialog) closes
+// over two waiting tools: one lies wholly under the colour window, so the closing uncovers none
+// of it and it must go on waiting for the pick; the other lies partly beside the colour window,
+// where the dialog uncovers it, and repaints as any uncovered window does.
+TEST_F(Protocol, ADialogClosingOverAColourWindowUncoversOnlyTheToolBesideIt)
+{
+  tool.reset();
+  enum class Dialog { WrongButton, Hsl };
+  const struct {
+    const char *name;
+    ColourWindow *(*window)();
+    Dialog dialog;
+    // Shows the dialog the row is about.
+    void (*raise)();
+    // Picks a background colour, the one the waiting tool must get.
+    void (*pick)();
+    // Leaves the window by OK.
+    void (*ok)();
+  } rows[] = {
+      {"24-bit, wrong button", [] { return static_cast<ColourWindow *>(fo2all); }, Dialog::WrongButton,
+       [] { fo2all->FormMouseDown(Qt::LeftButton, {}, 560, 207); }, [] { fo2all->FormMouseDown(Qt::RightButton, {}, 370, 82); },
+       [] { fo2all->bu2OK->Click(); }},
+      {"24-bit, HSL", [] { return static_cast<ColourWindow *>(fo2all); }, Dialog::Hsl, [] { fo2all->bu2BackHue->Click(); },
+       [] { fo2all->FormMouseDown(Qt::RightButton, {}, 370, 82); }, [] { fo2all->bu2OK->Click(); }},
+      {"HTML names", [] { return static_cast<ColourWindow *>(fo3Names); }, Dialog::WrongButton,
+       [] {
+         const auto cell = NamePatchRect(128);
+         fo3Names->FormMouseUp(Qt::LeftButton, {}, cell.Left + 3, cell.Top + 3);
+       },
+       [] {
+         const auto cell = NamePatchRect(128);
+         fo3Names->FormMouseUp(Qt::RightButton, {}, cell.Left + 3, cell.Top + 3);
+       },
+       [] { fo3Names->bu3OK->Click(); }},
+      {"browser palettes", [] { return static_cast<ColourWindow *>(fo5Netscape); }, Dialog::WrongButton,
+       [] { fo5Netscape->FormMouseUp(Qt::LeftButton, {}, 320, 20); }, [] { fo5Netscape->FormMouseUp(Qt::RightButton, {}, 320, 20); },
+       [] { fo5Netscape->bu5OK->Click(); }},
+      {"screen picker", [] { return static_cast<ColourWindow *>(fo6Picker); }, Dialog::WrongButton,
+       [] { fo6Picker->FormMouseDown(Qt::LeftButton, {}, 30, 30); },
+       [] {
+         fo6Picker->FormMouseDown(Qt::RightButton, {}, 30, 30);
+         fo6Picker->DragTo(QPoint(600, 700));
+         fo6Picker->FormMouseUp(Qt::RightButton, {}, 30, 30);
+       },
+       [] { fo6Picker->bu6OK->Click(); }},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.name);
+    ColourWindow *window = row.window();
+    BackColourHex = QStringLiteral("FFEBD7");
+    BackHexToRGB();
+    PickerCaller = PickerCallerCode::StartWindow;
+    const QRect frame = window->frameGeometry();
+    StandInTool under(QStringLiteral("foUnderTool")), beside(QStringLiteral("foBesideTool"));
+    under.SetBounds(frame.left() + 10, frame.top() + 10, frame.width() - 20, frame.height() - 20);
+    beside.SetBounds(frame.right() - 60, frame.top() + 20, 200, 100);
+    under.Show();
+    beside.Show();
+    ProcessEvents();
+    ASSERT_TRUE(frame.contains(under.frameGeometry()));
+    ASSERT_TRUE(beside.frameGeometry().intersects(frame) && !frame.contains(beside.frameGeometry()));
+    under.AskForBackground();
+    beside.AskForBackground();
+    window->Show();
+    ProcessEvents();
+    // The dialog lies over both tools, reaching past the colour window's right edge.
+    const QRect dialog(QPoint(under.frameGeometry().left() + 20, beside.frameGeometry().top() + 10),
+                       QPoint(beside.frameGeometry().right() - 20, beside.frameGeometry().top() + 60));
+    ASSERT_TRUE(dialog.intersects(under.frameGeometry()));
+    svc->placeDialog = [dialog](QWidget *, QSize) { return dialog; };
+    svc->closedDialogs.clear();
+    svc->shown.clear();
+    if (row.dialog == Dialog::Hsl) svc->colourAnswers.push_back(RGBColor(0x12, 0x34, 0x56));
+    const int underPaints = under.paints, besidePaints = beside.paints;
+
+    row.raise();
+    ProcessEvents();
+    ASSERT_EQ(svc->closedDialogs, std::vector<QRect>{dialog});
+    if (row.dialog == Dialog::WrongButton) {
+      EXPECT_EQ(svc->ShownTexts(), QStringList{"Selecting background - use right button"});
+    }
+    const QString afterDialog = row.dialog == Dialog::Hsl ? QStringLiteral("123456") : QStringLiteral("FFEBD7");
+    EXPECT_EQ(BackColourHex, afterDialog);
+    EXPECT_EQ(under.paints, underPaints) << "nothing of the tool under the colour window was uncovered";
+    EXPECT_TRUE(under.waitingBack);
+    EXPECT_EQ(beside.paints, besidePaints + 1) << "the dialog uncovered part of the tool beside the colour window";
+    EXPECT_EQ(beside.backField, afterDialog);
+    EXPECT_TRUE(SelectingBackground) << "only a tool's take-up or an acceptance clears the flags";
+
+    row.pick();
+    const QString picked = window == fo6Picker ? fo6Picker->PickedBackHex : BackColourHex;
+    EXPECT_NE(picked, afterDialog);
+    row.ok();
+    ProcessEvents();
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(under.backField, picked) << "the pick made after the dialog reaches the waiting tool";
+    EXPECT_FALSE(under.waitingBack);
+    svc->placeDialog = nullptr;
   }
 }
 

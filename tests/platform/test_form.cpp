@@ -2,11 +2,14 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "support/scriptedservices.h"
+#include "support/testfiles.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -103,6 +106,122 @@ TEST(Form, HidingAWindowRepaintsTheFormsItCovered)
   ProcessEvents();
   EXPECT_EQ(tool.paints, toolPaints + 2);
   EXPECT_EQ(far.paints, farPaints);
+}
+
+QStringList Names(const std::vector<Form *> &forms)
+{
+  QStringList out;
+  for (const Form *f : forms) out << f->objectName();
+  return out;
+}
+
+TEST(Form, StackingOrderKeepsStayOnTopWindowsAboveAndTheLastBroughtForwardFirst)
+{
+  Application &app = Application::Instance();
+  ProbeForm a(QStringLiteral("foA")), b(QStringLiteral("foB")), top(QStringLiteral("foTop"));
+  top.SetStayOnTop(true);
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foB", "foA"})) << "a new window starts at the front of its band";
+  a.Show();
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foA", "foB"})) << "showing brings to the front";
+  b.MakeVisible();
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foA", "foB"})) << "making visible keeps the place";
+  // The user activates a, which is in front already, then b.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&a, &activate);
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foA", "foB"}));
+  QApplication::sendEvent(&b, &activate);
+  EXPECT_EQ(app.LastActive(), &b);
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foB", "foA"}));
+  // A stay-on-top window stays above whatever comes to the front below it.
+  ProbeForm top2(QStringLiteral("foTop2"));
+  top2.SetStayOnTop(true);
+  top.Show();
+  a.Show();
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foA", "foB"}));
+  // A hidden window keeps its place and comes back to it.
+  a.Hide();
+  b.Show();
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foB", "foA"}));
+  a.MakeVisible();
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foB", "foA"}));
+  // The activation that follows a window's own showing moves nothing further.
+  QApplication::sendEvent(&a, &activate);
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foB", "foA"}));
+}
+
+// Which windows repaint when a window or a dialog goes: only those it uncovered, that is those
+// with a part inside its frame that no other visible window above them still covers.
+TEST(Form, AWindowThatGoesRepaintsOnlyTheWindowsItUncovers)
+{
+  struct Window {
+    const char *name;
+    QRect frame;
+    bool onTop;
+    bool visible;
+  };
+  const struct {
+    const char *what;
+    std::vector<Window> windows; // shown in this order: the last is the front of its band
+    const char *closing;         // the window that hides, or nullptr for a dialog
+    QRect dialog;                // the dialog's frame
+    QStringList repainted;
+  } rows[] = {
+      {"a dialog over a tool wholly under a stay-on-top window",
+       {{"foTool", {200, 100, 300, 300}, false, true}, {"foColours", {0, 0, 620, 450}, true, true}},
+       nullptr, {150, 180, 280, 80}, {"foColours"}},
+      {"a dialog reaching past the stay-on-top window onto the tool beside it",
+       {{"foTool", {500, 100, 300, 200}, false, true}, {"foColours", {0, 0, 620, 450}, true, true}},
+       nullptr, {400, 150, 300, 80}, {"foTool", "foColours"}},
+      {"a dialog whose part beside the colour window misses the tool",
+       {{"foTool", {500, 100, 300, 200}, false, true}, {"foColours", {0, 0, 620, 450}, true, true}},
+       nullptr, {400, 350, 300, 80}, {"foColours"}},
+      {"a dialog over nothing of ours", {{"foTool", {0, 0, 100, 100}, false, true}}, nullptr, {300, 300, 50, 50}, {}},
+      {"a hidden window does not cover",
+       {{"foTool", {200, 100, 300, 300}, false, true}, {"foColours", {0, 0, 620, 450}, true, false}},
+       nullptr, {150, 180, 280, 80}, {"foTool"}},
+      {"the stay-on-top window itself goes",
+       {{"foTool", {200, 100, 300, 300}, false, true}, {"foColours", {0, 0, 620, 450}, true, true}},
+       "foColours", {}, {"foTool"}},
+      {"a window that goes from under another does not repaint the one above",
+       {{"foStart", {50, 10, 500, 400}, false, true}, {"foColours", {0, 0, 620, 450}, true, true}},
+       "foStart", {}, {}},
+      {"what the closed window covered is still covered by a window between",
+       {{"foTool", {100, 100, 200, 200}, false, true}, {"foMiddle", {50, 50, 400, 400}, false, true},
+        {"foColours", {120, 120, 100, 100}, true, true}},
+       "foColours", {}, {"foMiddle"}},
+      {"two windows under it, each with its own uncovered part",
+       {{"foLeft", {0, 0, 200, 200}, false, true}, {"foRight", {300, 0, 200, 200}, false, true},
+        {"foColours", {100, 50, 300, 100}, true, true}},
+       "foColours", {}, {"foLeft", "foRight"}},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.what);
+    std::vector<std::unique_ptr<ProbeForm>> forms;
+    for (const Window &w : row.windows) {
+      forms.push_back(std::make_unique<ProbeForm>(QString::fromLatin1(w.name)));
+      ProbeForm &f = *forms.back();
+      f.SetStayOnTop(w.onTop);
+      f.SetBounds(w.frame.x(), w.frame.y(), w.frame.width(), w.frame.height());
+      f.Show();
+    }
+    ProcessEvents();
+    for (size_t i = 0; i < forms.size(); ++i)
+      if (!row.windows[i].visible) forms[i]->Hide();
+    ProcessEvents();
+    std::vector<int> before;
+    for (const auto &f : forms) before.push_back(f->paints);
+    if (row.closing) {
+      for (const auto &f : forms)
+        if (f->objectName() == QLatin1String(row.closing)) f->Hide();
+    } else {
+      Application::Instance().WindowHidden(row.dialog);
+    }
+    ProcessEvents();
+    QStringList repainted;
+    for (size_t i = 0; i < forms.size(); ++i)
+      if (forms[i]->paints != before[i]) repainted << forms[i]->objectName();
+    EXPECT_EQ(repainted, row.repainted);
+  }
 }
 
 TEST(Form, CloseBoxAsksFormCloseWhichHidesByDefault)

@@ -1,7 +1,11 @@
 #include "support/scriptedservices.h"
 
-#include <QCoreApplication>
+#include "platform/application.h"
+#include "platform/form.h"
+
+#include <QApplication>
 #include <QStringList>
+#include <algorithm>
 
 QStringList ScriptedServices::ShownTexts() const
 {
@@ -19,57 +23,91 @@ void ScriptedServices::Clear()
   started.clear();
   fileDialogs.clear();
   colourPresets.clear();
+  closedDialogs.clear();
 }
 
-std::optional<QStringList> ScriptedServices::OpenFiles(QWidget *, const FileDialogOptions &options)
+QRect ScriptedServices::CentredDialog(QWidget *owner, QSize size) const
+{
+  QWidget *over = owner ? owner->window() : QApplication::activeWindow();
+  if (!over) over = Application::Instance().LastActive();
+  const QRect screen(QPoint(0, 0), screenSize);
+  QRect frame(QPoint(0, 0), size);
+  frame.moveCenter(over ? over->frameGeometry().center() : screen.center());
+  // Kept on the screen, the top-left corner first when it does not fit.
+  frame.moveLeft(std::max(0, std::min(frame.left(), screen.right() + 1 - frame.width())));
+  frame.moveTop(std::max(0, std::min(frame.top(), screen.bottom() + 1 - frame.height())));
+  return frame;
+}
+
+void ScriptedServices::DialogClosed(QWidget *owner, QSize size)
+{
+  const QRect frame = placeDialog ? placeDialog(owner, size) : CentredDialog(owner, size);
+  closedDialogs.push_back(frame);
+  Application::Instance().WindowHidden(frame);
+  if (onDialogClosed) onDialogClosed();
+}
+
+std::optional<QStringList> ScriptedServices::OpenFiles(QWidget *owner, const FileDialogOptions &options)
 {
   fileDialogs.push_back(options);
-  if (openAnswers.empty()) return std::nullopt;
   std::optional<QStringList> a;
-  a.swap(openAnswers.front());
-  openAnswers.pop_front();
+  if (!openAnswers.empty()) {
+    a.swap(openAnswers.front());
+    openAnswers.pop_front();
+  }
+  DialogClosed(owner, dialogSizes.file);
   return a;
 }
 
-std::optional<QString> ScriptedServices::SaveFile(QWidget *, const FileDialogOptions &options)
+std::optional<QString> ScriptedServices::SaveFile(QWidget *owner, const FileDialogOptions &options)
 {
   fileDialogs.push_back(options);
-  if (saveAnswers.empty()) return std::nullopt;
-  auto a = saveAnswers.front();
-  saveAnswers.pop_front();
-  if (a) *a = WithDefaultExt(*a, options.DefaultExt);
+  std::optional<QString> a;
+  if (!saveAnswers.empty()) {
+    a = saveAnswers.front();
+    saveAnswers.pop_front();
+    if (a) *a = WithDefaultExt(*a, options.DefaultExt);
+  }
+  DialogClosed(owner, dialogSizes.file);
   return a;
 }
 
-bool ScriptedServices::ChooseColour(QWidget *, TColor &colour, bool)
+bool ScriptedServices::ChooseColour(QWidget *owner, TColor &colour, bool)
 {
   colourPresets.push_back(colour);
-  if (colourAnswers.empty()) return false;
-  auto a = colourAnswers.front();
-  colourAnswers.pop_front();
-  if (!a) return false;
-  colour = *a;
-  return true;
+  std::optional<TColor> a;
+  if (!colourAnswers.empty()) {
+    a = colourAnswers.front();
+    colourAnswers.pop_front();
+  }
+  if (a) colour = *a;
+  DialogClosed(owner, dialogSizes.colour);
+  return a.has_value();
 }
 
-bool ScriptedServices::ChooseFont(QWidget *, FontSpec &font)
+bool ScriptedServices::ChooseFont(QWidget *owner, FontSpec &font)
 {
   fontPresets.push_back(font);
-  if (fontAnswers.empty()) return false;
-  auto a = fontAnswers.front();
-  fontAnswers.pop_front();
-  if (!a) return false;
-  font = *a;
-  return true;
+  std::optional<FontSpec> a;
+  if (!fontAnswers.empty()) {
+    a = fontAnswers.front();
+    fontAnswers.pop_front();
+  }
+  if (a) font = *a;
+  DialogClosed(owner, dialogSizes.font);
+  return a.has_value();
 }
 
 int ScriptedServices::MessageBox(QWidget *owner, const QString &text, const QString &caption, MsgButtons)
 {
   shown.push_back({QStringLiteral("box"), text, caption, owner});
   if (onShown) onShown(shown.back());
-  if (messageBoxAnswers.empty()) return IDOK;
-  const int a = messageBoxAnswers.front();
-  messageBoxAnswers.pop_front();
+  int a = IDOK;
+  if (!messageBoxAnswers.empty()) {
+    a = messageBoxAnswers.front();
+    messageBoxAnswers.pop_front();
+  }
+  DialogClosed(owner, dialogSizes.message);
   return a;
 }
 
@@ -77,12 +115,14 @@ void ScriptedServices::ShowMessage(const QString &text)
 {
   shown.push_back({QStringLiteral("message"), text, QString(), nullptr});
   if (onShown) onShown(shown.back());
+  DialogClosed(nullptr, dialogSizes.message);
 }
 
 void ScriptedServices::ReportError(const QString &text)
 {
   shown.push_back({QStringLiteral("error"), text, QString(), nullptr});
   if (onShown) onShown(shown.back());
+  DialogClosed(nullptr, dialogSizes.message);
 }
 
 void ScriptedServices::SetClipboardText(const QString &text)

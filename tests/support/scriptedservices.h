@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the desktop: answers dialogs from queues and records what the program showed,
 // beeped, copied, opened and started. A dialog with no answer queued is cancelled; a message box
-// with none is answered OK.
+// with none is answered OK. Like the desktop's, every dialog lies somewhere while it is open and
+// tells the program when it closes, so the windows it uncovered repaint.
 #include "platform/services.h"
 
 #include <deque>
@@ -43,6 +44,21 @@ public:
   int processMessagesCalls = 0;
   // Runs when a message, box or error is shown (after it is recorded).
   std::function<void(const Shown &)> onShown;
+
+  // The outer sizes of the desktop's dialogs as they open here.
+  struct DialogSizes {
+    QSize message{286, 74};
+    QSize colour{533, 407};
+    QSize font{537, 435};
+    QSize file{628, 412};
+  } dialogSizes;
+  // Where a dialog lies: centred over its owner's window (the active window when it has none)
+  // and kept on the screen, as the desktop places it. A test may put it elsewhere.
+  std::function<QRect(QWidget *owner, QSize size)> placeDialog;
+  // The frames of the dialogs that have closed, in order.
+  std::vector<QRect> closedDialogs;
+  // Runs when a dialog has closed, before the program sees its answer.
+  std::function<void()> onDialogClosed;
   // Runs during a Sleep.
   std::function<void()> onSleep;
 
@@ -73,6 +89,13 @@ public:
     if (onSleep) onSleep();
   }
   void ProcessMessages() override;
+
+  // Where a dialog of that size owned by `owner` lies by default.
+  QRect CentredDialog(QWidget *owner, QSize size) const;
+
+private:
+  // A dialog of that size owned by `owner` closes.
+  void DialogClosed(QWidget *owner, QSize size);
 };
 
 // Installs a fresh scripted double as the program's services and returns it.

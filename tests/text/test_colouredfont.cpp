@@ -901,6 +901,60 @@ TEST_F(ColourFont, ChartClickInTheTwentyFourBitWindowBecomesTheEndColour)
   EXPECT_EQ(w->paKEnd->Color(), SampleColour(2, 5));
 }
 
+// The 24-bit window lies over the whole of this window, so a dialog of the 24-bit window that
+// closes uncovers nothing here: the colour is taken up when the 24-bit window goes, not before.
+TEST_F(ColourFont, AWrongButtonMessageInTheTwentyFourBitWindowLeavesThePickToCome)
+{
+  w->mbKGraded->trigger();
+  w->mbKStart->trigger();
+  w->pmK24bit->trigger();
+  ProcessEvents();
+  ASSERT_TRUE(fo2all->frameGeometry().contains(w->frameGeometry()));
+  fo2all->FormMouseDown(Qt::RightButton, {}, 560, 207);
+  ProcessEvents();
+  ASSERT_EQ(svc->ShownTexts(), QStringList{"Selecting foreground - use left button"});
+  ASSERT_EQ(svc->closedDialogs.size(), 1u);
+  EXPECT_TRUE(svc->closedDialogs[0].intersects(w->frameGeometry())) << "the message lay over this window too";
+  EXPECT_TRUE(w->PickingStart);
+  EXPECT_EQ(w->StartHex, "000000");
+  // The side drawn disabled still refuses the mouse.
+  EXPECT_TRUE(SelectingForeground);
+  fo2all->FormMouseDown(Qt::RightButton, {}, 560, 207);
+  EXPECT_EQ(svc->shown.size(), 2u);
+  EXPECT_EQ(BackColourHex, "FFEBD7");
+
+  fo2all->FormMouseDown(Qt::LeftButton, {}, 560, 207);
+  ProcessEvents();
+  fo2all->bu2OK->Click();
+  ProcessEvents();
+  EXPECT_EQ(w->StartHex, "FFFFFF");
+  EXPECT_EQ(w->edKStart->Text(), "FFFFFF");
+  EXPECT_FALSE(w->PickingStart);
+}
+
+TEST_F(ColourFont, TheHslDialogOfTheTwentyFourBitWindowLeavesThePickToCome)
+{
+  w->mbKBack->trigger();
+  w->pmK24bit->trigger();
+  ProcessEvents();
+  svc->colourAnswers.push_back(RGBColor(0x12, 0x34, 0x56));
+  fo2all->bu2BackHue->Click();
+  ProcessEvents();
+  ASSERT_EQ(BackColourHex, "123456");
+  ASSERT_EQ(svc->closedDialogs.size(), 1u);
+  EXPECT_TRUE(w->PickingBack);
+  EXPECT_EQ(w->PageBackHex, "FFFFFF");
+  EXPECT_TRUE(SelectingBackground);
+  // Sample (0, 5) of the chart.
+  fo2all->FormMouseDown(Qt::RightButton, {}, 370, 82);
+  ASSERT_EQ(BackColourHex, "550055");
+  fo2all->bu2OK->Click();
+  ProcessEvents();
+  EXPECT_EQ(w->PageBackHex, "550055");
+  EXPECT_EQ(w->edKBack->Text(), "550055");
+  EXPECT_EQ(w->paKBack->Color(), RGBColor(0x55, 0, 0x55));
+}
+
 TEST_F(ColourFont, EachSourceShowsItsWindowAndTheFieldTakesTheColour)
 {
   w->mbKGraded->trigger();
