@@ -5,11 +5,10 @@
 #include "platform/jpeg.h"
 #include "platform/savefile.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileDevice>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,47 +30,47 @@ quint32 ReadBigEndian(QIODevice &stream, int bytes)
 
 quint16 LittleEndianWord(const char *p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
 
-// Skips exactly `count` bytes; false when the device ends first.
-bool SkipExactly(QIODevice &in, qint64 count) { return count == 0 || in.skip(count) == count; }
+// What a header parser makes of the first bytes of a file: an answer, or the news that the
+// bytes ran out before one was found.
+struct HeadScan {
+  ImageDimensions size;
+  bool ranOut = false;
+};
 
 // The size of the first image: the 13-byte header, the global colour table when the header
 // announces one, then blocks until the first image descriptor. Extension blocks are stepped over
 // whole (label, then sub-blocks each led by its length, up to a zero length), because their data
 // may hold any byte, the descriptor's separator included. A trailer, or any other byte where a
 // block should start, means the file has no readable image.
-ImageDimensions GifSizeFromDevice(QIODevice &in)
+HeadScan ScanGif(const QByteArray &data)
 {
-  char header[13];
-  if (in.read(header, sizeof header) != qint64(sizeof header)) return {};
+  const char *d = data.constData();
+  const qint64 n = data.size();
+  const HeadScan ranOut{{}, true};
+  if (n < 3) return ranOut;
   // Upper case only: that is how the format writes its signature.
-  if (header[0] != 'G' || header[1] != 'I' || header[2] != 'F') return {};
-  const quint8 packed = quint8(header[10]);
-  if (packed & 0x80) {
-    const qint64 tableBytes = 3 * (qint64(1) << ((packed & 7) + 1));
-    if (!SkipExactly(in, tableBytes)) return {};
-  }
+  if (d[0] != 'G' || d[1] != 'I' || d[2] != 'F') return {};
+  if (n < 13) return ranOut;
+  qint64 p = 13;
+  const quint8 packed = quint8(d[10]);
+  if (packed & 0x80) p += 3 * (qint64(1) << ((packed & 7) + 1));
   for (;;) {
-    char block;
-    if (!in.getChar(&block)) return {};
-    switch (quint8(block)) {
-    case 0x2C: {
+    if (p >= n) return ranOut;
+    switch (quint8(d[p++])) {
+    case 0x2C:
       // left, top, width, height, packed, and the byte that follows every descriptor (a local
       // colour table or the LZW code size): without it the image is cut off.
-      char descriptor[10];
-      if (in.read(descriptor, sizeof descriptor) != qint64(sizeof descriptor)) return {};
-      return {LittleEndianWord(descriptor + 4), LittleEndianWord(descriptor + 6)};
-    }
-    case 0x21: {
-      char label;
-      if (!in.getChar(&label)) return {};
+      if (n - p < 10) return ranOut;
+      return {{LittleEndianWord(d + p + 4), LittleEndianWord(d + p + 6)}, false};
+    case 0x21:
+      ++p;  // the label
       for (;;) {
-        char length;
-        if (!in.getChar(&length)) return {};
+        if (p >= n) return ranOut;
+        const quint8 length = quint8(d[p++]);
         if (length == 0) break;
-        if (!SkipExactly(in, quint8(length))) return {};
+        p += length;
       }
       break;
-    }
     default:
       return {};
     }
@@ -79,19 +78,31 @@ ImageDimensions GifSizeFromDevice(QIODevice &in)
 }
 
 const char kPngSignature[8] = {char(137), 'P', 'N', 'G', '\r', '\n', char(26), '\n'};
-
 // The header chunk that the format puts first: length 8..11, type 12..15, width 16..19,
-// height 20..23. A signed file too short to hold both numbers has no size.
-ImageDimensions PngSizeFromDevice(QIODevice &in)
+// height 20..23.
+constexpr qint64 kPngHeadBytes = 24;
+
+quint32 BigEndianLongAt(const char *p)
 {
-  char signature[8] = {};
-  if (in.read(signature, sizeof signature) != qint64(sizeof signature)) return {};
-  if (!std::equal(signature, signature + 8, kPngSignature)) return {};
-  if (in.size() < 24 || !in.seek(16)) return {};
-  ImageDimensions size;
-  size.width = ReadBigEndianLong(in);
-  size.height = ReadBigEndianLong(in);
-  return size;
+  return quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16 | quint32(quint8(p[2])) << 8 | quint8(p[3]);
+}
+
+// Headers are read from a first piece of the file, which grows only for the rare file whose
+// header runs past it (a JPEG with large embedded data before its frame, a GIF with long
+// comments before its first image).
+constexpr qint64 kFirstHeadBytes = 64 * 1024;
+constexpr qint64 kHeadGrowth = 16;
+
+// Calls scan(bytes, last) on ever longer heads of the file until it answers; it returns nothing
+// when the bytes ran out first. `last` is true when no more bytes will come: the whole file is
+// in, or the head has reached the largest read any reader makes.
+template <class Result, class Scan>
+Result ScanFileHead(const QString &path, Scan scan)
+{
+  for (qint64 want = kFirstHeadBytes;; want = std::min(want * kHeadGrowth, kMaxReadFileSize)) {
+    const FileHead head = ReadFileHead(path, want);
+    if (std::optional<Result> result = scan(head.bytes, head.Whole() || want >= kMaxReadFileSize)) return *result;
+  }
 }
 
 } // namespace
@@ -103,9 +114,10 @@ quint32 ReadBigEndianLong(QIODevice &stream) { return ReadBigEndian(stream, 4); 
 void GetBMPSize(const QString &fileName, quint32 &width, quint32 &height)
 {
   try {
-    const BmpInfo info = ReadBmpInfo(ReadWholeFile(fileName));
-    width = quint32(info.width);
-    height = quint32(info.height);
+    const FileHead head = ReadFileHead(fileName, kBmpHeadBytes);
+    const BmpSize size = ReadBmpSize(head.bytes, head.size);
+    width = quint32(size.width);
+    height = quint32(size.height);
   } catch (const FileError &e) {
     throw e.WithFile(fileName);
   }
@@ -114,7 +126,14 @@ void GetBMPSize(const QString &fileName, quint32 &width, quint32 &height)
 void GetJPEGSize(const QString &fileName, quint32 &width, quint32 &height)
 {
   try {
-    const QSize size = ReadJpegSize(ReadWholeFile(fileName));
+    const QSize size = ScanFileHead<QSize>(fileName, [](const QByteArray &bytes, bool last) -> std::optional<QSize> {
+      try {
+        return ReadJpegSize(bytes);
+      } catch (const FileError &e) {
+        if (!last && e.Reason() == JpegTruncatedReason) return std::nullopt;
+        throw;
+      }
+    });
     width = quint32(size.width());
     height = quint32(size.height());
   } catch (const FileError &e) {
@@ -128,9 +147,12 @@ void GetGIFSize(const QString &fileName, quint32 &width, quint32 &height)
   height = 0;
   if (fileName.isEmpty()) return;
   try {
-    QFile file(fileName);
-    OpenRegularFile(file);
-    const ImageDimensions size = GifSizeFromDevice(file);
+    const ImageDimensions size =
+        ScanFileHead<ImageDimensions>(fileName, [](const QByteArray &bytes, bool last) -> std::optional<ImageDimensions> {
+          const HeadScan scan = ScanGif(bytes);
+          if (scan.ranOut && !last) return std::nullopt;
+          return scan.size;
+        });
     width = size.width;
     height = size.height;
   } catch (...) {
@@ -145,25 +167,17 @@ void GetPNGSize(const QString &fileName, quint32 &width, quint32 &height)
   width = 0;
   height = 0;
   if (fileName.isEmpty()) throw FileError(QStringLiteral("No file name"));
-  QFile file(fileName);
-  OpenRegularFile(file);
-  const ImageDimensions size = PngSizeFromDevice(file);
+  const ImageDimensions size = PngSizeFromBytes(ReadFileHead(fileName, kPngHeadBytes).bytes);
   width = size.width;
   height = size.height;
 }
 
-ImageDimensions GifSizeFromBytes(const QByteArray &data)
-{
-  QBuffer buffer;
-  buffer.setData(data);
-  if (!buffer.open(QIODevice::ReadOnly)) return {};
-  return GifSizeFromDevice(buffer);
-}
+ImageDimensions GifSizeFromBytes(const QByteArray &data) { return ScanGif(data).size; }
 
+// A signed file too short to hold both numbers has no size.
 ImageDimensions PngSizeFromBytes(const QByteArray &data)
 {
-  QBuffer buffer;
-  buffer.setData(data);
-  if (!buffer.open(QIODevice::ReadOnly)) return {};
-  return PngSizeFromDevice(buffer);
+  if (data.size() < 8 || !std::equal(kPngSignature, kPngSignature + 8, data.constData())) return {};
+  if (data.size() < kPngHeadBytes) return {};
+  return {BigEndianLongAt(data.constData() + 16), BigEndianLongAt(data.constData() + 20)};
 }

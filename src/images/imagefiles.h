@@ -1,7 +1,8 @@
 #pragma once
-// Width and height in pixels of BMP, JPEG, GIF and PNG files. BMP and JPEG sizes come from the
-// platform codecs' header checks; GIF and PNG sizes are read from a few header bytes, so they are
-// known even for pictures the program cannot decode. Sizes are full 32-bit values.
+// Width and height in pixels of BMP, JPEG, GIF and PNG files. Every reader reads the file's
+// header only (ReadFileHead), never its pixels, so measuring a folder of large pictures costs
+// little, and a size is known even for pictures the program cannot or will not decode (too large
+// for the decoder, larger than the whole-file read guard). Sizes are full 32-bit values.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -20,8 +21,9 @@ quint16 ReadBigEndianWord(QIODevice &stream);
 // Four bytes from the device's position, most significant first; FileError when fewer are left.
 quint32 ReadBigEndianLong(QIODevice &stream);
 
-// The size of a BMP file. Throws FileError (with the file name) when the file cannot be read or
-// is not a valid bitmap; width and height are then unchanged.
+// The size of a BMP file from its headers (ReadBmpSize): uncompressed rows are checked against
+// the file's size, not read. Throws FileError (with the file name) when the file cannot be read
+// or is not a valid bitmap; width and height are then unchanged.
 void GetBMPSize(const QString &fileName, quint32 &width, quint32 &height);
 
 // The size of a JPEG file from its frame header; no pixels are decoded. Errors as GetBMPSize.

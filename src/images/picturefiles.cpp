@@ -7,8 +7,10 @@
 #include "platform/controls.h"
 #include "platform/fileerror.h"
 #include "platform/ico.h"
+#include "platform/imagelimits.h"
 #include "platform/jpeg.h"
 #include "platform/runtime.h"
+#include "platform/savefile.h"
 #include "platform/services.h"
 
 #include <QEvent>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 bool GIFShown = false;
 bool PNGShown = false;
@@ -32,6 +35,23 @@ constexpr int PanelWidth = 169, PanelHeight = 200;
 constexpr int PanelBorder = 6;
 constexpr int LabelHeight = 23;
 constexpr int FrameBevels = 2;
+
+// The header's size of a bitmap or JPEG file that is too large to decode (beyond the decoder's
+// limit, or a file beyond the whole-file read guard); nothing for any other file, which is then
+// loaded as usual.
+std::optional<ImageDimensions> UndecodableSize(const QString &fileName, const QString &ext)
+{
+  ImageDimensions size;
+  try {
+    if (ext == QLatin1String(".bmp")) GetBMPSize(fileName, size.width, size.height);
+    else if (ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg")) GetJPEGSize(fileName, size.width, size.height);
+    else return std::nullopt;
+  } catch (const FileError &) {
+    return std::nullopt;
+  }
+  if (ImageSizeAllowed(size.width, size.height) && QFileInfo(fileName).size() <= kMaxReadFileSize) return std::nullopt;
+  return size;
+}
 
 } // namespace
 
@@ -63,17 +83,19 @@ void PreviewPicture::Clear()
 {
   image_ = QImage();
   metafile_.reset();
+  played_ = QImage();
+  playedWhole_ = true;
 }
 
 void PreviewPicture::SetImage(QImage image)
 {
-  metafile_.reset();
+  Clear();
   image_ = std::move(image);
 }
 
 void PreviewPicture::SetMetafile(WmfPicture picture)
 {
-  image_ = QImage();
+  Clear();
   metafile_ = std::move(picture);
 }
 
@@ -81,8 +103,15 @@ void PreviewPicture::Draw(Canvas &canvas, const TRect &dest) const
 {
   if (dest.IsEmpty()) return;
   if (metafile_) {
-    QPainter painter(&canvas.Image());
-    metafile_->Draw(painter, dest.ToQRect());
+    if (played_.isNull()) {
+      played_ = QImage(dest.Width(), dest.Height(), QImage::Format_ARGB32_Premultiplied);
+      if (played_.isNull()) return;
+      played_.fill(Qt::transparent);
+      QPainter painter(&played_);
+      playedWhole_ = metafile_->DrawWithin(painter, played_.rect(), kPreviewMetafileWork);
+    }
+    if (played_.width() == dest.Width() && played_.height() == dest.Height()) canvas.Draw(dest.Left, dest.Top, played_);
+    else canvas.Draw(dest.Left, dest.Top, played_.scaled(dest.Width(), dest.Height()));
     return;
   }
   if (image_.isNull()) return;
@@ -209,6 +238,12 @@ void TOpenImages::DoSelectionChange(const QString &fileName)
     ext = QLatin1Char('.') + info.suffix().toLower();
     if (ext == QLatin1String(".gif") || ext == QLatin1String(".png")) {
       valid = false;
+    } else if (const std::optional<ImageDimensions> size = UndecodableSize(fileName, ext)) {
+      // A size is a header fact: it is shown even where the picture is too large to preview.
+      Picture.Clear();
+      GIFShown = false;
+      PNGShown = false;
+      ShowSize(size->width, size->height);
     } else {
       try {
         Picture = LoadPreviewPicture(fileName);

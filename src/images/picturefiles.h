@@ -26,8 +26,12 @@ extern bool PNGShown;
 // (the other side rounded to the nearest pixel). pictureWidth must be above 0.
 TRect FitPicture(int pictureWidth, int pictureHeight, int boxWidth, int boxHeight);
 
+// How much of a metafile the preview plays (WmfPicture::DrawWithin): ordinary pictures whole,
+// and the largest file no longer than a fraction of a second.
+inline constexpr qint64 kPreviewMetafileWork = 100000;
+
 // The loaded picture of the highlighted file: a raster picture (bitmap, icon, JPEG) or a metafile,
-// which is played at the size it is drawn at rather than scaled from pixels.
+// which is played at the size it is first drawn at rather than scaled from pixels.
 class PreviewPicture {
 public:
   bool Empty() const { return image_.isNull() && !metafile_; }
@@ -39,12 +43,20 @@ public:
   void SetMetafile(WmfPicture picture);
   const QImage &Image() const { return image_; }
   bool IsMetafile() const { return bool(metafile_); }
-  // Draws the picture scaled into dest (nearest neighbour for pixels; alpha is blended).
+  // Draws the picture scaled into dest (nearest neighbour for pixels; alpha is blended). A
+  // metafile is played only once, within kPreviewMetafileWork, into an image of the first size it
+  // is drawn at: every later repaint (a resize step, an exposure) blits that image, scaled when
+  // dest's size has changed.
   void Draw(Canvas &canvas, const TRect &dest) const;
+  // A metafile that has been drawn: whether all of it was played.
+  bool PlayedWhole() const { return playedWhole_; }
 
 private:
   QImage image_;
   std::optional<WmfPicture> metafile_;
+  // What the one play of the metafile drew; a cache, hence changed by the const Draw.
+  mutable QImage played_;
+  mutable bool playedWhole_ = true;
 };
 
 // Loads a file by its extension in lower case: ".bmp", ".ico", ".jpg" and ".jpeg", ".wmf". Throws

@@ -33,6 +33,7 @@ class QPainter;
 
 // No picture may hold more records than this.
 inline constexpr int kMaxWmfRecords = 1000000;
+inline constexpr qsizetype kWmfWorkBytes = 64;
 
 class WmfPicture {
 public:
@@ -55,6 +56,13 @@ public:
   // skipped, and so are records whose parameters do not fit their size. The painter's state is
   // left as it was.
   void Draw(QPainter &painter, const QRect &target) const;
+
+  // As Draw, but stops before the first record that would take the work done past maxWork, so
+  // that a picture of a million records cannot hold its caller for long. Each record counts one,
+  // and one more for every kWmfWorkBytes bytes of its parameters (a polygon's points, a bitmap's
+  // pixels), so a few huge records are bounded as well as many small ones. Returns whether every
+  // record was played.
+  bool DrawWithin(QPainter &painter, const QRect &target, qint64 maxWork) const;
 
   // The picture drawn at the given size over the background, as Format_ARGB32_Premultiplied.
   // Throws FileError "Metafile picture is empty" for a size without pixels and "Metafile picture

@@ -168,7 +168,9 @@ public:
     UpdateScale();
   }
 
-  void Play()
+  // Plays records while the work stays within maxWork (all of them when it is negative); true
+  // when every record was played.
+  bool Play(qint64 maxWork)
   {
     painter_.save();
     painter_.setClipRect(target_, Qt::IntersectClip);
@@ -176,12 +178,20 @@ public:
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.save();  // the level that the picture's own clip rectangle lives on
+    bool whole = true;
+    qint64 work = 0;
     for (const WmfPicture::Record &record : picture_.records_) {
+      work += 1 + record.length / kWmfWorkBytes;
+      if (maxWork >= 0 && work > maxWork) {
+        whole = false;
+        break;
+      }
       const Params params(reinterpret_cast<const uchar *>(picture_.data_.constData()) + record.offset, record.length);
       PlayRecord(record.function, params);
     }
     painter_.restore();
     painter_.restore();
+    return whole;
   }
 
 private:
@@ -977,7 +987,13 @@ private:
 void WmfPicture::Draw(QPainter &painter, const QRect &target) const
 {
   if (!painter.isActive() || target.isEmpty() || records_.empty()) return;
-  WmfPlayer(*this, painter, target).Play();
+  WmfPlayer(*this, painter, target).Play(-1);
+}
+
+bool WmfPicture::DrawWithin(QPainter &painter, const QRect &target, qint64 maxWork) const
+{
+  if (!painter.isActive() || target.isEmpty() || records_.empty()) return true;
+  return WmfPlayer(*this, painter, target).Play(maxWork);
 }
 
 QImage WmfPicture::ToImage(const QSize &size, const QColor &background) const

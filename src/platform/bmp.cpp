@@ -76,8 +76,10 @@ struct Channel {
 // Everything the pixel decoder needs, all of it checked against the data.
 struct Layout {
   int headerSize = 0;
-  int width = 0;
-  int height = 0;  // of the picture, positive
+  // The picture's size as the header gives it (height positive). The decoder's cap keeps it
+  // within int whenever pixels are decoded.
+  qint64 width = 0;
+  qint64 height = 0;
   bool topDown = false;
   int bitCount = 0;
   quint32 compression = kBiRgb;
@@ -110,8 +112,13 @@ bool BitCountAllowed(int headerSize, quint32 compression, int bitCount)
   }
 }
 
-// Parses the info header at `at` and the masks and colour table that follow it.
-Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind)
+// Whether the pixels will be decoded, so that the picture must fit ImageSizeAllowed(), or only
+// the header's size is wanted, which may be anything the format can say.
+enum class Purpose { Decode, Measure };
+
+// Parses the info header at `at` and the masks and colour table that follow it; all of them
+// must be in the data.
+Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpose)
 {
   const qint64 size = d.size();
   if (size - at < 4) Fail(kTruncated);
@@ -154,9 +161,9 @@ Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind)
   }
   if (!BitCountAllowed(L.headerSize, L.compression, L.bitCount)) Fail(kUnsupported);
   if (IsRle(L.compression) && L.topDown) Fail(kUnsupported);
-  if (!ImageSizeAllowed(width, height)) Fail(kTooLarge);
-  L.width = int(width);
-  L.height = int(height);
+  if (purpose == Purpose::Decode && !ImageSizeAllowed(width, height)) Fail(kTooLarge);
+  L.width = width;
+  L.height = height;
 
   qint64 pos = at + headerSize;
   const bool bitfields = L.compression == kBiBitfields || L.compression == kBiAlphaBitfields;
@@ -188,43 +195,46 @@ Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind)
     // Deeper bitmaps may carry an optional colour table; it only moves the pixels.
     L.tableEnd = pos + qint64(clrUsed) * L.paletteEntrySize;
   }
-  L.stride = (qint64(L.width) * L.bitCount + 31) / 32 * 4;
+  L.stride = (L.width * L.bitCount + 31) / 32 * 4;
   return L;
 }
 
-// Sets the pixel offset and, for uncompressed bitmaps, checks that every row is in the data.
-void PlacePixels(const QByteArray &d, Layout &L, qint64 offset)
+// Sets the pixel offset and, for uncompressed bitmaps, checks that every row fits in the
+// dataSize bytes that the whole file or bitmap holds.
+void PlacePixels(qint64 dataSize, Layout &L, qint64 offset)
 {
-  if (offset < 0 || offset > d.size()) Fail(kTruncated);
+  if (offset < 0 || offset > dataSize) Fail(kTruncated);
   L.pixelOffset = qsizetype(offset);
   if (IsRle(L.compression)) return;
-  // The last row needs only its pixels, not its padding: some writers stop there.
-  const qint64 lastRow = (qint64(L.width) * L.bitCount + 7) / 8;
-  const qint64 needed = L.stride * (L.height - 1) + lastRow;
-  if (d.size() - offset < needed) Fail(kTruncated);
+  // The last row needs only its pixels, not its padding: some writers stop there. A header may
+  // declare rows whose total overflows 64 bits, so the count of full rows is found by division.
+  const qint64 lastRow = (L.width * L.bitCount + 7) / 8;
+  const qint64 available = dataSize - offset;
+  if (available < lastRow || (available - lastRow) / L.stride < L.height - 1) Fail(kTruncated);
 }
 
-Layout ParseFile(const QByteArray &d)
+// The file's headers are in d; dataSize is the size of the whole file.
+Layout ParseFile(const QByteArray &d, qint64 dataSize, Purpose purpose)
 {
   if (d.size() < 2 || d[0] != 'B' || d[1] != 'M') Fail(kNotABitmap);
   if (d.size() < kFileHeaderSize) Fail(kTruncated);
-  Layout L = ParseInfo(d, kFileHeaderSize, DibKind::Plain);
+  Layout L = ParseInfo(d, kFileHeaderSize, DibKind::Plain, purpose);
   const quint32 offBits = U32(d, 10);
   // A zero offset is what some writers leave when the pixels follow the colour table directly.
-  PlacePixels(d, L, offBits == 0 ? L.tableEnd : qint64(offBits));
+  PlacePixels(dataSize, L, offBits == 0 ? L.tableEnd : qint64(offBits));
   return L;
 }
 
 Layout ParseDib(const QByteArray &d, DibKind kind)
 {
-  Layout L = ParseInfo(d, 0, kind);
-  PlacePixels(d, L, L.tableEnd);
+  Layout L = ParseInfo(d, 0, kind, Purpose::Decode);
+  PlacePixels(d.size(), L, L.tableEnd);
   return L;
 }
 
 BmpInfo InfoOf(const Layout &L)
 {
-  return BmpInfo{L.width, L.height, L.bitCount, L.topDown, int(L.compression)};
+  return BmpInfo{int(L.width), int(L.height), L.bitCount, L.topDown, int(L.compression)};
 }
 
 std::array<QRgb, 256> ReadPalette(const QByteArray &d, const Layout &L)
@@ -239,7 +249,7 @@ std::array<QRgb, 256> ReadPalette(const QByteArray &d, const Layout &L)
 
 QImage NewImage(const Layout &L, bool keepAlpha)
 {
-  QImage image(L.width, L.height, keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  QImage image(int(L.width), int(L.height), keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) Fail(kNoMemory);
   return image;
 }
@@ -261,10 +271,11 @@ void DecodeUncompressed(const QByteArray &d, const Layout &L, bool keepAlpha, QI
     return qRgba(red.Value(v), green.Value(v), blue.Value(v), a);
   };
   const auto *base = reinterpret_cast<const uchar *>(d.constData()) + L.pixelOffset;
-  const int w = L.width;
-  for (int r = 0; r < L.height; ++r) {
+  const int w = int(L.width);
+  const int h = int(L.height);
+  for (int r = 0; r < h; ++r) {
     const uchar *s = base + qsizetype(r) * L.stride;
-    QRgb *out = Row(image, L.topDown ? r : L.height - 1 - r);
+    QRgb *out = Row(image, L.topDown ? r : h - 1 - r);
     switch (L.bitCount) {
     case 1:
       for (int x = 0; x < w; ++x) out[x] = palette[(s[x >> 3] >> (7 - (x & 7))) & 1];
@@ -298,8 +309,8 @@ qsizetype DecodeRle(const QByteArray &d, const Layout &L, QImage &image)
   const auto *begin = reinterpret_cast<const uchar *>(d.constData());
   const uchar *p = begin + L.pixelOffset;
   const uchar *end = begin + d.size();
-  const int w = L.width;
-  const int h = L.height;
+  const int w = int(L.width);
+  const int h = int(L.height);
   image.fill(0xff000000u);
   int x = 0;
   int y = 0;
@@ -361,12 +372,18 @@ void PutU32(uchar *p, quint32 v)
 
 BmpInfo ReadBmpInfo(const QByteArray &data)
 {
-  return InfoOf(ParseFile(data));
+  return InfoOf(ParseFile(data, data.size(), Purpose::Decode));
+}
+
+BmpSize ReadBmpSize(const QByteArray &head, qint64 fileSize)
+{
+  const Layout L = ParseFile(head, std::max<qint64>(fileSize, head.size()), Purpose::Measure);
+  return BmpSize{L.width, L.height};
 }
 
 QImage DecodeBmp(const QByteArray &data)
 {
-  const Layout L = ParseFile(data);
+  const Layout L = ParseFile(data, data.size(), Purpose::Decode);
   QImage image = NewImage(L, false);
   DecodePixels(data, L, false, image);
   return image;

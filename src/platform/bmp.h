@@ -21,9 +21,25 @@ struct BmpInfo {
   int compression = 0;  // 0 none, 1 run-length 8, 2 run-length 4, 3 bit fields, 6 bit fields with alpha
 };
 
-// Parses and validates the headers. For uncompressed and bit-field files it also checks that the
-// pixel rows fit in the data (the last row may lack its padding). Throws FileError.
+// Parses and validates the headers as the decoder does, its size limit included. For uncompressed
+// and bit-field files it also checks that the pixel rows fit in the data (the last row may lack
+// its padding). Throws FileError.
 BmpInfo ReadBmpInfo(const QByteArray &data);
+
+// Enough of a file's first bytes for ReadBmpSize: the largest file and info headers, bit-field
+// masks and a full colour table.
+inline constexpr qint64 kBmpHeadBytes = 14 + 124 + 16 + 256 * 4;
+
+struct BmpSize {
+  qint64 width = 0;   // 1 .. 2^31 - 1
+  qint64 height = 0;  // 1 .. 2^31, positive whatever the row order
+};
+
+// The picture's size from the headers at the start of a file of fileSize bytes: the same checks
+// as ReadBmpInfo, except that any size the header can give is accepted (only decoding is
+// limited) and rows are checked against fileSize rather than read. head needs at most
+// kBmpHeadBytes. Throws FileError.
+BmpSize ReadBmpSize(const QByteArray &head, qint64 fileSize);
 
 // The picture as QImage::Format_RGB32 (every pixel 0xffRRGGBB). Pixels that a run-length file
 // skips (delta, end of line or end of bitmap) are black. Throws FileError.

@@ -221,7 +221,7 @@ int Scale(int a, int b)
 FileError ErrorOf(const ErrorState &state)
 {
   switch (state.failure) {
-  case Failure::Truncated: return FileError(QStringLiteral("JPEG data is truncated"));
+  case Failure::Truncated: return FileError(JpegTruncatedReason);
   case Failure::TooManyScans: return FileError(QStringLiteral("JPEG data is invalid (too many scans)"));
   case Failure::Library:
     if (state.code == JERR_NO_SOI) return FileError(QStringLiteral("Not a JPEG file"));

@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QString>
 
+// The reason given for data that ends before what is asked of it.
+inline const QString JpegTruncatedReason = QStringLiteral("JPEG data is truncated");
+
 // The picture's size from its frame header, without decoding any pixel. Data that ends after the
 // frame header (before or inside the scans) still gives the size. Throws FileError.
 QSize ReadJpegSize(const QByteArray &data);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -76,4 +77,16 @@ QByteArray ReadWholeFile(const QString &path)
   // The file may have grown since its size was checked.
   if (bytes.size() > kMaxReadFileSize) throw FileError(QStringLiteral("File is too large"), path);
   return bytes;
+}
+
+FileHead ReadFileHead(const QString &path, qint64 maxBytes)
+{
+  QFile file(path);
+  OpenRegularFile(file);
+  FileHead head;
+  head.bytes = file.read(std::max<qint64>(0, maxBytes));
+  if (file.error() != QFileDevice::NoError) throw FileError(WithCause("Cannot read file", file.errorString()), path);
+  // The file may have grown since it was opened; it cannot be shorter than what was read.
+  head.size = std::max<qint64>(file.size(), head.bytes.size());
+  return head;
 }

@@ -5,7 +5,8 @@
 
 class QFile;
 
-// ReadWholeFile refuses anything larger, before reading a byte of it.
+// ReadWholeFile refuses anything larger, before reading a byte of it. Header reads have no such
+// limit: they never read more than the few bytes they ask for.
 inline constexpr qint64 kMaxReadFileSize = qint64(512) * 1024 * 1024;
 
 // Writes the bytes to path through a temporary file beside it that is renamed into place
@@ -28,3 +29,16 @@ void OpenRegularFile(QFile &file);
 // The whole content of a regular file, opened by OpenRegularFile. Throws FileError naming the
 // file when it cannot be opened or read, or when it is larger than kMaxReadFileSize.
 QByteArray ReadWholeFile(const QString &path);
+
+// The first bytes of a file and the file's size, for readers that need only a header.
+struct FileHead {
+  QByteArray bytes;  // at most the bytes asked for; fewer when the file is shorter
+  qint64 size = 0;   // of the whole file
+  // Every byte of the file is in `bytes`.
+  bool Whole() const { return bytes.size() >= size; }
+};
+
+// At most maxBytes from the start of a regular file (opened by OpenRegularFile), with the file's
+// size; nothing much past them is read. Throws FileError naming the file when it cannot be opened
+// or read, as ReadWholeFile does.
+FileHead ReadFileHead(const QString &path, qint64 maxBytes);

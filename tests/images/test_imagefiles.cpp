@@ -3,6 +3,7 @@
 #include "platform/bmp.h"
 #include "platform/fileerror.h"
 #include "platform/jpeg.h"
+#include "platform/savefile.h"
 #include "support/imagebuilders.h"
 #include "support/imagebuilders_gif_png.h"
 #include "support/testfiles.h"
@@ -324,6 +325,113 @@ TEST_F(ImageFilesTest, BrokenBmpAndJpegRaiseFileErrorAndKeepTheSize)
     EXPECT_EQ(width, 11u);
     EXPECT_EQ(height, 22u);
   }
+}
+
+// ---- headers only
+
+// Writes the bytes and then lets the file run on, sparse, to the given size: only a reader that
+// stops at the header can measure it.
+QString WriteSparse(const QString &path, const QByteArray &bytes, qint64 size)
+{
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  EXPECT_EQ(file.write(bytes), bytes.size());
+  EXPECT_TRUE(file.resize(size));  // costs no disk
+  return path;
+}
+
+QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount)
+{
+  BmpSpec spec;
+  spec.width = width;
+  spec.height = height;
+  spec.bitCount = bitCount;
+  return BuildBmp(spec);
+}
+
+TEST_F(ImageFilesTest, LargeValidBitmapsHaveTheirSize)
+{
+  BmpSpec wide;
+  wide.width = 70000;
+  wide.pixels = PadRows({QByteArray(3 * 70000, '\x22')});
+  const QByteArray grey = BmpHeaders(9000, 8000, 24);
+  const struct {
+    const char *name;
+    QString path;
+    quint32 width, height;
+  } rows[] = {
+      {"70000 x 1", Write("wide.bmp", BuildBmp(wide)), 70000, 1},
+      {"9000 x 8000 (72 million pixels)", WriteSparse(Missing("big.bmp"), grey, grey.size() + 27000LL * 8000), 9000,
+       8000},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.name);
+    quint32 width = 0, height = 0;
+    ASSERT_NO_THROW(GetBMPSize(r.path, width, height));
+    EXPECT_EQ(width, r.width);
+    EXPECT_EQ(height, r.height);
+  }
+  // Rows that do not fit the file's size still make it invalid.
+  const QString cut = WriteSparse(Missing("cut.bmp"), grey, grey.size() + 27000LL * 8000 - 1);
+  quint32 width = 1, height = 1;
+  EXPECT_THROW(GetBMPSize(cut, width, height), FileError);
+}
+
+TEST_F(ImageFilesTest, FilesAboveTheWholeReadGuardAreMeasuredFromTheirHeaders)
+{
+  const qint64 huge = kMaxReadFileSize + (qint64(64) << 20);
+  const QByteArray gif = GifHeader("GIF89a", 1, 1, 0) + GifImageDescriptor(0, 0, 300, 200) + GifImageData();
+  using Reader = void (*)(const QString &, quint32 &, quint32 &);
+  const struct {
+    const char *name;
+    Reader reader;
+    QString file;
+    QByteArray head;
+    quint32 width, height;
+  } rows[] = {
+      // 20000 x 10000 at 24 bits: 600 million bytes of rows.
+      {"bmp", GetBMPSize, "huge.bmp", BmpHeaders(20000, 10000, 24), 20000, 10000},
+      {"jpeg", GetJPEGSize, "huge.jpg", EncodeJpeg(Filled(321, 123, 0xff808080), 90), 321, 123},
+      {"gif", GetGIFSize, "huge.gif", gif, 300, 200},
+      {"png", GetPNGSize, "huge.png", BuildPngHeaderFile(800, 600), 800, 600},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.name);
+    const QString path = WriteSparse(Missing(r.file), r.head, huge);
+    quint32 width = 0, height = 0;
+    ASSERT_NO_THROW(r.reader(path, width, height));
+    EXPECT_EQ(width, r.width);
+    EXPECT_EQ(height, r.height);
+  }
+}
+
+// The first piece read holds almost every header; these two run past it.
+TEST_F(ImageFilesTest, HeadersLongerThanTheFirstPieceAreStillRead)
+{
+  const QByteArray jpeg = EncodeJpeg(Filled(321, 123, 0xff808080), 90);
+  QByteArray padded = jpeg.left(2);  // start of image, then four large application segments
+  for (int i = 0; i < 4; ++i) {
+    padded += QByteArray("\xFF\xE9\xFF\xF0", 4);  // APP9, length 65520 including the length
+    padded += QByteArray(65518, char('a' + i));
+  }
+  padded += jpeg.mid(2);
+  QByteArray gif = GifHeader("GIF89a", 1, 1, 0);
+  gif += GifExtension(0xFE, std::vector<QByteArray>(1200, QByteArray(255, ',')));  // a long comment of separators
+  gif += GifImageDescriptor(0, 0, 300, 200) + GifImageData();
+  ASSERT_GT(padded.size(), 4 * 65536);
+  ASSERT_GT(gif.size(), 4 * 65536);
+
+  quint32 width = 0, height = 0;
+  ASSERT_NO_THROW(GetJPEGSize(Write("padded.jpg", padded), width, height));
+  EXPECT_EQ(width, 321u);
+  EXPECT_EQ(height, 123u);
+  GetGIFSize(Write("comment.gif", gif), width, height);
+  EXPECT_EQ(width, 300u);
+  EXPECT_EQ(height, 200u);
+  // Cut inside the comment, the same GIF has no image; cut before the frame, the JPEG no size.
+  GetGIFSize(Write("cut.gif", gif.left(200000)), width, height);
+  EXPECT_EQ(width, 0u);
+  EXPECT_THROW(GetJPEGSize(Write("cut.jpg", padded.left(200000)), width, height), FileError);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/bmp.h"
 #include "platform/fileerror.h"
 #include "platform/jpeg.h"
+#include "support/imagebuilders.h"
 #include "support/imagebuilders_gif_png.h"
 #include "support/testfiles.h"
 
@@ -14,6 +15,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A valid 24-bit bitmap one row of 70000 pixels long: a size the page lists, though no preview
+// decodes it.
+QByteArray WideBitmap()
+{
+  BmpSpec spec;
+  spec.width = 70000;
+  spec.pixels = PadRows({QByteArray(3 * 70000, '\x22')});
+  return BuildBmp(spec);
+}
 
 const char kPageStart[] =
     "<HTML>\r\n"
@@ -107,6 +118,7 @@ TEST_F(ImagePageFilesTest, MeasuredByExtensionInLowerCase)
   } rows[] = {
       {".bmp", QStringLiteral("a.bmp"), EncodeBmp24(Filled(64, 48)), 64, 48},
       {".BMP", QStringLiteral("b.BMP"), EncodeBmp24(Filled(64, 48)), 64, 48},
+      {".bmp wider than the decoder takes", QStringLiteral("wide.bmp"), WideBitmap(), 70000, 1},
       {".jpg", QStringLiteral("c.jpg"), EncodeJpeg(Filled(33, 17), 80), 33, 17},
       {".JPG", QStringLiteral("d.JPG"), EncodeJpeg(Filled(33, 17), 80), 33, 17},
       {".jpeg", QStringLiteral("e.jpeg"), EncodeJpeg(Filled(9, 5), 80), 9, 5},

@@ -379,6 +379,90 @@ TEST_F(ImageSizeDialog, ClickingAFileInTheListDrivesThePreview)
   dialog->reject();
 }
 
+// A size is a header fact: pictures too large for the decoder, and files too large to read
+// whole, still show their size, with no picture.
+TEST_F(ImageSizeDialog, PicturesTooLargeToPreviewShowTheirSizeWithoutAPicture)
+{
+  BmpSpec wide;
+  wide.width = 70000;
+  wide.pixels = PadRows({QByteArray(3 * 70000, '\x22')});
+  BmpSpec huge;  // 20000 x 10000 at 24 bits: 600 million bytes of rows, above the read guard
+  huge.width = 20000;
+  huge.height = 10000;
+  const QByteArray hugeHeaders = BuildBmp(huge);
+  // A JPEG whose frame says 9000 x 8000: 72 million pixels, more than the decoder takes.
+  QByteArray jpeg = EncodeJpeg(Solid(16, 16, Red), 90);
+  const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+  ASSERT_GT(frame, 0);
+  jpeg[frame + 5] = char(8000 >> 8);
+  jpeg[frame + 6] = char(8000 & 0xFF);
+  jpeg[frame + 7] = char(9000 >> 8);
+  jpeg[frame + 8] = char(9000 & 0xFF);
+  const QString hugePath = dir.filePath("huge.bmp");
+  {
+    QFile file(hugePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(hugeHeaders), hugeHeaders.size());
+    ASSERT_TRUE(file.resize(hugeHeaders.size() + 60000LL * 10000));  // sparse: costs no disk
+  }
+  const struct {
+    const char *name;
+    QString path;
+    const char *label;
+  } rows[] = {
+      {"bitmap 70000 x 1", Write("wide.bmp", BuildBmp(wide)), "    Image size : (70000x1)"},
+      {"bitmap file above the read guard", hugePath, "    Image size : (20000x10000)"},
+      {"JPEG 9000 x 8000", Write("big.jpg", jpeg), "    Image size : (9000x8000)"},
+  };
+  const QString before = Write("before.bmp", EncodeBmp24(Solid(8, 8, Red)));
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.name);
+    dialog->DoSelectionChange(before);
+    ASSERT_FALSE(Ink().isEmpty());
+    dialog->DoSelectionChange(r.path);
+    EXPECT_EQ(Label(), r.label);
+    EXPECT_TRUE(dialog->Picture.Empty());
+    EXPECT_FALSE(GIFShown);
+    EXPECT_FALSE(PNGShown);
+    EXPECT_TRUE(Ink().isEmpty()) << "nothing drawn";
+  }
+  EXPECT_TRUE(svc->shown.empty());
+}
+
+// A metafile of a million records must not hold the dialog: it is played once per chosen file,
+// and only so far.
+TEST_F(ImageSizeDialog, MetafileIsPlayedOnceAndOnlyWithinABound)
+{
+  // Red over the whole picture, then more records than the bound allows (ones the player skips,
+  // so that the test itself stays quick), then blue over the whole picture: blue is never played.
+  // 96 x 96 pixels, drawn centred at its own size.
+  WmfBuilder b(0, 0, 96, 96, 96);
+  b.Pen(5, 0, 0, 0, 0).SolidBrush(255, 0, 0).Select(0).Select(1).Rectangle(0, 0, 96, 96);
+  for (qint64 i = 0; i < kPreviewMetafileWork; ++i) b.RawRecord(3, 0x0FFF);
+  b.Delete(1).SolidBrush(0, 0, 255).Select(1).Rectangle(0, 0, 96, 96);
+  dialog->DoSelectionChange(Write("many.wmf", b.Build()));
+  EXPECT_EQ(Label(), "    Image size : (96x96)");
+  EXPECT_FALSE(dialog->Picture.PlayedWhole());
+  EXPECT_EQ(Ink(), QRect(28, 22, 95, 95));  // the right and bottom edges stay out, as ever
+  EXPECT_EQ(Box().pixel(28 + 48, 22 + 48), Red);
+
+  // A picture three times the box's size, framed by a one-pixel black pen: played into the box
+  // (153 x 141) once, then, with the box grown past the picture, blitted three times larger
+  // rather than played again, so the frame is three pixels thick.
+  WmfBuilder framed(0, 0, 459, 423, 96);
+  framed.Pen(0, 0, 0, 0, 0).SolidBrush(255, 0, 0).Select(0).Select(1).Rectangle(0, 0, 459, 423);
+  dialog->DoSelectionChange(Write("framed.wmf", framed.Build()));
+  EXPECT_TRUE(dialog->Picture.PlayedWhole());
+  EXPECT_EQ(Box().pixel(70, 0), 0xff000000u);
+  EXPECT_EQ(Box().pixel(70, 1), Red);
+  dialog->PaintBox->resize(500, 450);
+  dialog->PaintBox->Repaint();
+  // Centred at its own size: from (20, 13).
+  EXPECT_EQ(Ink(), QRect(20, 13, 459, 423));
+  for (int y = 13; y < 16; ++y) EXPECT_EQ(Box().pixel(200, y), 0xff000000u) << "row " << y;
+  EXPECT_EQ(Box().pixel(200, 16), Red);
+}
+
 TEST_F(ImageSizeDialog, ShowingEmptiesThePicture)
 {
   dialog->DoSelectionChange(Write("a.bmp", EncodeBmp24(Solid(8, 8, Red))));

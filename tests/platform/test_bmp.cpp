@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -665,6 +666,95 @@ TEST(DecodeBmp, HostileFilesGiveAClearError)
     // The header reader finds the same fault, except in run-length streams it does not read.
     if (!QByteArray(c.name).startsWith("run-length:")) {
       EXPECT_THROW(ReadBmpInfo(c.data), FileError);
+    }
+  }
+}
+
+// A size is a header fact: the header reader gives every size the format can state, as long as
+// the rows fit the file's size, which it is told rather than given the rows; only decoding keeps
+// its limit.
+TEST(ReadBmpSize, GivesAnySizeWhoseRowsFitTheFile)
+{
+  const auto headers = [](const std::function<void(BmpSpec &)> &change) {
+    BmpSpec s;
+    change(s);
+    return BuildBmp(s);  // no pixels: the headers (and colour table) only
+  };
+  const QByteArray eightBit = headers([](BmpSpec &s) {
+    s.width = 9000;
+    s.height = 8000;
+    s.bitCount = 8;
+    s.palette = Ramp(256);
+  });
+  const QByteArray topDownOneBit = headers([](BmpSpec &s) {
+    s.width = 1;
+    s.height = INT_MIN;
+    s.bitCount = 1;
+    s.palette = {kRed, kBlue};
+  });
+  const QByteArray widest = headers([](BmpSpec &s) {
+    s.width = INT_MAX;
+    s.height = INT_MIN;
+    s.bitCount = 32;
+  });
+  const QByteArray threeByTwo = headers([](BmpSpec &s) {
+    s.width = 3;
+    s.height = 2;
+  });
+  const QByteArray rle = headers([](BmpSpec &s) {
+    s.width = 70000;
+    s.height = 70000;
+    s.bitCount = 8;
+    s.compression = 1;
+    s.palette = {kRed};
+    s.clrUsed = 1;
+  });
+  BmpSpec wide;
+  wide.width = 70000;
+  wide.pixels = QByteArray(PadRows({QByteArray(3 * 70000, '\x22')}));
+  const QByteArray wideFile = BuildBmp(wide);
+
+  const struct {
+    const char *name;
+    QByteArray head;
+    qint64 fileSize;
+    qint64 width, height;  // 0: the reason below
+    const char *reason;
+  } rows[] = {
+      {"70000 x 1, the whole file", wideFile, wideFile.size(), 70000, 1, nullptr},
+      {"9000 x 8000 at 8 bits", eightBit, eightBit.size() + 9000 * 8000, 9000, 8000, nullptr},
+      {"9000 x 8000, a byte short", eightBit, eightBit.size() + 9000 * 8000 - 1, 0, 0, "Bitmap data is truncated"},
+      {"last row without its padding", threeByTwo, threeByTwo.size() + 12 + 9, 3, 2, nullptr},
+      {"last row short of its pixels", threeByTwo, threeByTwo.size() + 12 + 8, 0, 0, "Bitmap data is truncated"},
+      {"most negative height, 1 bit", topDownOneBit, topDownOneBit.size() + 4 * (qint64(1) << 31), 1,
+       qint64(1) << 31, nullptr},
+      {"rows past 64 bits of bytes", widest, std::numeric_limits<qint64>::max(), 0, 0, "Bitmap data is truncated"},
+      {"run-length: rows are not measured", rle, rle.size(), 70000, 70000, nullptr},
+      {"headers cut short", eightBit.left(40), eightBit.size() + 9000 * 8000, 0, 0, "Bitmap data is truncated"},
+      {"width 0", headers([](BmpSpec &s) { s.width = 0; }), 1 << 20, 0, 0, "Bitmap header is invalid"},
+      {"not a bitmap", QByteArray("GIF89a"), 6, 0, 0, "Not a bitmap file"},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.name);
+    try {
+      const BmpSize size = ReadBmpSize(r.head, r.fileSize);
+      EXPECT_EQ(size.width, r.width);
+      EXPECT_EQ(size.height, r.height);
+      EXPECT_EQ(r.reason, nullptr);
+    } catch (const FileError &e) {
+      ASSERT_NE(r.reason, nullptr) << e.Reason().toStdString();
+      EXPECT_EQ(e.Reason().toStdString(), r.reason);
+    }
+  }
+
+  // Decoding keeps its limit on the same file.
+  for (const auto &decode : {std::function<void()>([&] { DecodeBmp(wideFile); }),
+                             std::function<void()>([&] { ReadBmpInfo(wideFile); })}) {
+    try {
+      decode();
+      ADD_FAILURE() << "decoded";
+    } catch (const FileError &e) {
+      EXPECT_EQ(e.Reason(), QString("Bitmap is too large"));
     }
   }
 }

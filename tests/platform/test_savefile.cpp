@@ -209,20 +209,25 @@ TEST(ReadWholeFile, FailuresNameTheFile)
       {zero, "Not a regular file"},
       {"/dev/null", "Not a regular file"},
   };
-  for (const auto &r : rows) {
-    SCOPED_TRACE(r.path.toStdString());
-    QString reason;
-    EXPECT_TRUE(ReturnsPromptly(
-        [&] {
-          try {
-            ReadWholeFile(r.path);
-          } catch (const FileError &e) {
-            EXPECT_EQ(e.File(), r.path);
-            reason = e.Reason();
-          }
-        },
-        pipe));
-    EXPECT_EQ(reason, r.reason);
+  // Header reads follow the same rules.
+  const std::function<void(const QString &)> readers[] = {[](const QString &path) { ReadWholeFile(path); },
+                                                          [](const QString &path) { ReadFileHead(path, 16); }};
+  for (const auto &read : readers) {
+    for (const auto &r : rows) {
+      SCOPED_TRACE(r.path.toStdString());
+      QString reason;
+      EXPECT_TRUE(ReturnsPromptly(
+          [&] {
+            try {
+              read(r.path);
+            } catch (const FileError &e) {
+              EXPECT_EQ(e.File(), r.path);
+              reason = e.Reason();
+            }
+          },
+          pipe));
+      EXPECT_EQ(reason, r.reason);
+    }
   }
 }
 
@@ -254,4 +259,45 @@ TEST(ReadWholeFile, RefusesFilesAboveTheLimitWithoutReadingThem)
     EXPECT_EQ(e.File(), path);
     EXPECT_EQ(e.Reason(), QString("File is too large"));
   }
+}
+
+TEST(ReadFileHead, ReadsAtMostTheBytesAskedForAndTellsTheFileSize)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray bytes = SomeBytes(100);
+  const QString path = dir.filePath("in.bin");
+  WriteTestFile(path, bytes);
+  const struct {
+    qint64 asked;
+    qsizetype got;
+    bool whole;
+  } rows[] = {{0, 0, false}, {1, 1, false}, {99, 99, false}, {100, 100, true}, {4096, 100, true}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.asked);
+    const FileHead head = ReadFileHead(path, r.asked);
+    EXPECT_EQ(head.bytes, bytes.left(r.got));
+    EXPECT_EQ(head.size, 100);
+    EXPECT_EQ(head.Whole(), r.whole);
+  }
+  const QString empty = dir.filePath("empty.bin");
+  WriteTestFile(empty, QByteArray());
+  EXPECT_TRUE(ReadFileHead(empty, 10).Whole());
+}
+
+TEST(ReadFileHead, ReadsTheHeadOfAFileAboveTheWholeReadLimit)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("huge.bin");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("head"), 4);
+    ASSERT_TRUE(file.resize(kMaxReadFileSize * 3));  // sparse: costs no disk
+  }
+  const FileHead head = ReadFileHead(path, 6);
+  EXPECT_EQ(head.bytes, QByteArray("head\0\0", 6));
+  EXPECT_EQ(head.size, kMaxReadFileSize * 3);
+  EXPECT_FALSE(head.Whole());
 }
