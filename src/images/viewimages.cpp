@@ -49,8 +49,8 @@ void DisplayImagesPage(QWidget *owner)
   try {
     if (folder.isEmpty()) throw FileError(QStringLiteral("No temporary folder"), TempPageName);
     SaveFileAtomically(TempPageName, BuildImagePage(imageFolder, files));
-  } catch (const FileError &) {
-    services().MessageBox(owner, QStringLiteral("Cannot create temporary file ") + TempPageName,
+  } catch (const FileError &e) {
+    services().MessageBox(owner, WithCause(QStringLiteral("Cannot create temporary file ") + TempPageName, e),
                           QStringLiteral("No images selected"), MsgButtons::Ok);
     return;
   }

@@ -9,9 +9,12 @@ class QFile;
 // limit: they never read more than the few bytes they ask for.
 inline constexpr qint64 kMaxReadFileSize = qint64(512) * 1024 * 1024;
 
-// Writes the bytes to path through a temporary file beside it that is renamed into place
-// (QSaveFile), so a failed save leaves an existing file whole and no temporary file behind.
-// Throws FileError naming the file.
+// Writes the bytes to path through a temporary file beside it that is flushed to the disk and
+// then renamed into place, so a failed save leaves an existing file whole and no temporary file
+// behind. A link is followed: the file it leads to is replaced and the link stays. A folder, a
+// named pipe, a device or a socket at the path is refused, never replaced. A replaced file keeps
+// its permissions. Throws FileError naming the file, whose Cause() is the system's reason ("No
+// space left on device", "Permission denied") or NotRegularFileReason.
 void SaveFileAtomically(const QString &path, const QByteArray &bytes);
 
 // The reason every reader gives for a name that leads to a folder, a named pipe, a device or a

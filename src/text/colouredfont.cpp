@@ -438,9 +438,9 @@ void TfoKColourFont::mbKViewClick()
   try {
     if (folder.isEmpty()) throw FileError(QStringLiteral("No temporary folder"), TempHTMLPath);
     SaveFileAtomically(TempHTMLPath, *outcome.Page);
-  } catch (const FileError &) {
-    services().MessageBox(this, QStringLiteral("Cannot create temporary file ") + TempHTMLPath, QStringLiteral("No text displayed"),
-                          MsgButtons::Ok);
+  } catch (const FileError &e) {
+    services().MessageBox(this, WithCause(QStringLiteral("Cannot create temporary file ") + TempHTMLPath, e),
+                          QStringLiteral("No text displayed"), MsgButtons::Ok);
     return;
   }
   TempHTMLMade = true;
@@ -477,8 +477,9 @@ void TfoKColourFont::mbKSaveClick()
   KeepFragment();
   try {
     SaveFileAtomically(*path, *bytes);
-  } catch (const FileError &) {
-    services().MessageBox(this, QStringLiteral("Cannot create HTML file ") + *path, QStringLiteral("No text saved"), MsgButtons::Ok);
+  } catch (const FileError &e) {
+    services().MessageBox(this, WithCause(QStringLiteral("Cannot create HTML file ") + *path, e), QStringLiteral("No text saved"),
+                          MsgButtons::Ok);
   }
 }
 

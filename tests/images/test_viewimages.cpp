@@ -223,7 +223,7 @@ TEST_F(ViewImages, APageThatCannotBeCreatedIsReportedAndNothingOpens)
   Run(QStringList{Write("a.bmp", EncodeBmp24(Solid(3, 2, 0xff000000)))});
   ASSERT_EQ(svc->shown.size(), 1u);
   EXPECT_EQ(svc->shown[0].kind, "box");
-  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Cannot create temporary file ") + page);
+  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Cannot create temporary file ") + page + QStringLiteral(": Is a directory"));
   EXPECT_EQ(svc->shown[0].caption, "No images selected");
   EXPECT_EQ(svc->shown[0].owner, fo1Start);
   EXPECT_FALSE(TempPageMade);

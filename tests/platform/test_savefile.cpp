@@ -14,11 +14,12 @@
 #include <functional>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
-// Every file below `root` with its content (folders as "<dir>"), hidden ones included, so a
-// leftover temporary file shows.
+// Every file below `root` with its content (folders as "<dir>", links by their target), hidden
+// ones included, so a leftover temporary file shows.
 std::map<QString, QByteArray> Snapshot(const QString &root)
 {
   std::map<QString, QByteArray> files;
@@ -26,9 +27,13 @@ std::map<QString, QByteArray> Snapshot(const QString &root)
     const QFileInfoList entries =
         QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &info : entries) {
-      if (info.isDir()) {
+      if (info.isSymLink()) {
+        files[info.filePath()] = "<link to " + info.symLinkTarget().toUtf8() + ">";
+      } else if (info.isDir()) {
         files[info.filePath()] = "<dir>";
         walk(info.filePath());
+      } else if (!info.isFile()) {
+        files[info.filePath()] = "<not a regular file>";  // reading a pipe would wait for a writer
       } else {
         files[info.filePath()] = ReadTestFile(info.filePath());
       }
@@ -67,43 +72,94 @@ TEST(SaveFileAtomically, WritesNewFilesAndReplacesOldOnesLeavingNothingElse)
   }
 }
 
-TEST(SaveFileAtomically, FailedSavesReportTheFileAndChangeNothing)
+TEST(SaveFileAtomically, FailedSavesSayWhyAndChangeNothing)
 {
   struct Case {
     const char *name;
-    std::function<QString(const QString &root)> prepare;  // returns the path to save to
+    std::function<QString(const QTemporaryDir &dir)> prepare;  // returns the path to save to
+    const char *cause;
   };
   const Case cases[] = {
       {"the path is a folder",
-       [](const QString &root) {
-         QDir(root).mkdir("target");
-         WriteTestFile(root + "/target/inside.txt", "inside");
-         return root + "/target";
-       }},
-      {"the folder does not exist", [](const QString &root) { return root + "/missing/out.bin"; }},
+       [](const QTemporaryDir &dir) {
+         QDir(dir.path()).mkdir("target");
+         WriteTestFile(dir.path() + "/target/inside.txt", "inside");
+         return dir.filePath("target");
+       },
+       "Is a directory"},
+      {"the folder does not exist", [](const QTemporaryDir &dir) { return dir.filePath("missing/out.bin"); },
+       "No such file or directory"},
       {"the folder is a file",
-       [](const QString &root) {
-         WriteTestFile(root + "/plain", "keep me");
-         return root + "/plain/out.bin";
-       }},
-      {"the name is empty", [](const QString &) { return QString(); }},
+       [](const QTemporaryDir &dir) {
+         WriteTestFile(dir.filePath("plain"), "keep me");
+         return dir.filePath("plain/out.bin");
+       },
+       "Not a directory"},
+      {"the name is empty", [](const QTemporaryDir &) { return QString(); }, "no file name"},
+      {"a named pipe is there", [](const QTemporaryDir &dir) { return MakeNamedPipe(dir, "pipe.bmp"); }, "Not a regular file"},
+      {"a link to a named pipe is there",
+       [](const QTemporaryDir &dir) {
+         const QString link = dir.filePath("link.bmp");
+         EXPECT_TRUE(QFile::link(MakeNamedPipe(dir, "pipe.bmp"), link));
+         return link;
+       },
+       "Not a regular file"},
+      {"a link to a device is there",
+       [](const QTemporaryDir &dir) {
+         const QString link = dir.filePath("null.bmp");
+         EXPECT_TRUE(QFile::link("/dev/null", link));
+         return link;
+       },
+       "Not a regular file"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     WriteTestFile(dir.filePath("other.txt"), "untouched");
-    const QString path = c.prepare(dir.path());
+    const QString path = c.prepare(dir);
     const auto before = Snapshot(dir.path());
     try {
       SaveFileAtomically(path, "new contents");
       ADD_FAILURE() << "no error";
     } catch (const FileError &e) {
       EXPECT_EQ(e.File(), path);
-      EXPECT_FALSE(e.Reason().isEmpty());
+      EXPECT_EQ(e.Cause(), QString(c.cause));
+      EXPECT_EQ(e.Reason(), QStringLiteral("Cannot create file (") + c.cause + QLatin1Char(')'));
     }
     EXPECT_EQ(Snapshot(dir.path()), before);
   }
+  struct stat info {};
+  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device stays";
+}
+
+TEST(SaveFileAtomically, ALinkKeepsPointingAtTheSavedFileAndPermissionsStay)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString real = WriteTestFile(dir, "real.htm", "old");
+  ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+  const QString link = dir.filePath("link.htm");
+  ASSERT_TRUE(QFile::link(real, link));
+  SaveFileAtomically(link, "new");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ReadTestFile(real), QByteArray("new"));
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  // A new file is made as any other of this user's, not private like a temporary one.
+  const mode_t mask = ::umask(022);
+  SaveFileAtomically(dir.filePath("fresh.htm"), "fresh");
+  ::umask(mask);
+  ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("fresh.htm")).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  // A link that leads nowhere yet names the file to create.
+  const QString dangling = dir.filePath("dangling.htm");
+  ASSERT_TRUE(QFile::link(dir.filePath("made.htm"), dangling));
+  SaveFileAtomically(dangling, "made");
+  EXPECT_EQ(ReadTestFile(dir.filePath("made.htm")), QByteArray("made"));
+  EXPECT_TRUE(QFileInfo(dangling).isSymLink());
 }
 
 TEST(SaveFileAtomically, ReadOnlyFolderKeepsTheExistingFile)
@@ -131,6 +187,7 @@ TEST(SaveFileAtomically, ReadOnlyFolderKeepsTheExistingFile)
   } catch (const FileError &e) {
     failed = true;
     EXPECT_EQ(e.File(), path);
+    EXPECT_EQ(e.Cause(), QString("Permission denied"));
   }
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_TRUE(failed);
@@ -155,18 +212,20 @@ TEST(SaveFileAtomically, WriteFailingHalfWayKeepsTheExistingFile)
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   bool failed = false;
-  QString file;
+  QString file, cause;
   try {
     SaveFileAtomically(path, SomeBytes(256 * 1024));
   } catch (const FileError &e) {
     failed = true;
     file = e.File();
+    cause = e.Cause();
   }
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_TRUE(failed);
   EXPECT_EQ(file, path);
+  EXPECT_EQ(cause, QString("File too large"));
   const auto files = Snapshot(dir.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files.begin()->first, path);

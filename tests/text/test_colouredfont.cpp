@@ -12,6 +12,7 @@
 #include "platform/startup.h"
 #include "shared/colourstate.h"
 #include "support/appfixture.h"
+#include "support/nonregular.h"
 #include "support/testfiles.h"
 #include "text/colouredfont.h"
 
@@ -23,7 +24,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
 #include <ostream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -484,7 +489,7 @@ TEST_F(ColourFont, ViewThatCannotWriteThePageSaysSoAndOpensNothing)
   w->mbKView->trigger();
   ASSERT_EQ(svc->shown.size(), 1u);
   EXPECT_EQ(svc->shown[0].kind, "box");
-  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Cannot create temporary file ") + page);
+  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Cannot create temporary file ") + page + QStringLiteral(": Is a directory"));
   EXPECT_EQ(svc->shown[0].caption, "No text displayed");
   EXPECT_EQ(svc->shown[0].owner, w);
   EXPECT_TRUE(svc->opened.empty());
@@ -629,17 +634,61 @@ TEST_F(ColourFont, RefusedSavesLeaveAnExistingFileUntouched)
   }
 }
 
-TEST_F(ColourFont, SaveThatCannotWriteReportsTheFile)
+// The message names the file and then says why, in the system's words; what was at the path stays.
+TEST_F(ColourFont, SaveThatCannotWriteSaysWhyAndKeepsWhatWasThere)
 {
   BlackToWhite(QStringLiteral("Hi"));
-  const QString path = dir.filePath(QStringLiteral("missing/page.htm"));
-  svc->saveAnswers.push_back(path);
-  w->mbKSave->trigger();
-  ASSERT_EQ(svc->shown.size(), 1u);
-  EXPECT_EQ(svc->shown[0].kind, "box");
-  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Cannot create HTML file ") + path);
-  EXPECT_EQ(svc->shown[0].caption, "No text saved");
-  EXPECT_EQ(svc->shown[0].owner, w);
+  const QString pipe = MakeNamedPipe(dir, QStringLiteral("pipe.htm"));
+  ASSERT_FALSE(pipe.isEmpty());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.htm")));
+  const QString big = WriteTestFile(dir, QStringLiteral("big.htm"), "old page");
+  const struct {
+    const char *name;
+    QString path;
+    const char *cause;
+    std::function<void()> before, after;
+  } rows[] = {
+      {"folder that does not exist", dir.filePath(QStringLiteral("missing/page.htm")), "No such file or directory", {}, {}},
+      {"folder in the file's place", dir.filePath(QStringLiteral("folder.htm")), "Is a directory", {}, {}},
+      {"named pipe in the file's place", pipe, "Not a regular file", {}, {}},
+      // The file-size limit of the process stops the write half-way, for every account.
+      {"write failing half-way", big, "File too large",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit small{};
+         getrlimit(RLIMIT_FSIZE, &small);
+         small.rlim_cur = 4;
+         setrlimit(RLIMIT_FSIZE, &small);
+       },
+       [] {
+         rlimit all{};
+         getrlimit(RLIMIT_FSIZE, &all);
+         all.rlim_cur = all.rlim_max;
+         setrlimit(RLIMIT_FSIZE, &all);
+         std::signal(SIGXFSZ, SIG_DFL);
+       }},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.name);
+    svc->Clear();
+    svc->saveAnswers.push_back(row.path);
+    if (row.before) row.before();
+    EXPECT_TRUE(ReturnsPromptly([&] { w->mbKSave->trigger(); }, pipe));
+    if (row.after) row.after();
+    ASSERT_EQ(svc->shown.size(), 1u);
+    EXPECT_EQ(svc->shown[0].kind, "box");
+    EXPECT_EQ(svc->shown[0].text, QStringLiteral("Cannot create HTML file ") + row.path + QStringLiteral(": ") + row.cause);
+    EXPECT_EQ(svc->shown[0].caption, "No text saved");
+    EXPECT_EQ(svc->shown[0].owner, w);
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe stays";
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.htm"))).isDir());
+  EXPECT_EQ(ReadTestFile(big), QByteArray("old page"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"big.htm", "folder.htm", "pipe.htm"}))
+      << "no temporary file is left";
 }
 
 TEST_F(ColourFont, SaveStopsBeforeTheDialogWithoutAnOptionOrText)
