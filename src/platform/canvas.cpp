@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <numbers>
 
 int FontSpec::PixelSize() const
@@ -83,13 +84,31 @@ void SortUnique(std::vector<TPoint> &v)
   v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-// The square a wide pen covers around one path pixel: centred, the odd pixel going right/down.
-void Stamp(std::vector<TPoint> &out, TPoint p, int width)
+// The pixels that a square pen of `width` covers along the path pixels (centred on each, the odd
+// pixel going right and down), each once and in row order, within `clip`. The squares are merged
+// row by row as spans, so a wide pen costs what it covers rather than width squared per step.
+std::vector<TPoint> WidePixels(const std::vector<TPoint> &path, int width, const TRect &clip)
 {
-  const int lo = -(width - 1) / 2;
-  const int hi = width / 2;
-  for (int dy = lo; dy <= hi; ++dy)
-    for (int dx = lo; dx <= hi; ++dx) out.push_back({p.X + dx, p.Y + dy});
+  std::vector<TPoint> out;
+  if (clip.IsEmpty()) return out;
+  const int lo = -(width - 1) / 2, hi = width / 2;
+  std::vector<std::vector<std::pair<int, int>>> rows(size_t(clip.Height()));
+  for (const TPoint &p : path) {
+    const int from = std::max(clip.Left, p.X + lo), to = std::min(clip.Right - 1, p.X + hi);
+    if (from > to) continue;
+    for (int y = std::max(clip.Top, p.Y + lo); y <= std::min(clip.Bottom - 1, p.Y + hi); ++y)
+      rows[size_t(y - clip.Top)].push_back({from, to});
+  }
+  for (size_t r = 0; r < rows.size(); ++r) {
+    std::vector<std::pair<int, int>> &spans = rows[r];
+    std::sort(spans.begin(), spans.end());
+    int next = std::numeric_limits<int>::min();  // the first column not yet given out
+    for (const auto &[from, to] : spans) {
+      for (int x = std::max(from, next); x <= to; ++x) out.push_back({x, clip.Top + int(r)});
+      next = std::max(next, to + 1);
+    }
+  }
+  return out;
 }
 
 } // namespace
@@ -155,9 +174,9 @@ void Canvas::Polyline(const std::vector<TPoint> &points)
     PlotOutline(on, off);
     return;
   }
-  std::vector<TPoint> path, wide;
+  std::vector<TPoint> path;
   PathPixels(points, false, pen.Width, path, off);
-  for (const TPoint &p : path) Stamp(wide, p, pen.Width);
+  std::vector<TPoint> wide = WidePixels(path, pen.Width, {0, 0, image_->width(), image_->height()});
   PlotOutline(wide, off);
 }
 
@@ -321,14 +340,10 @@ void Canvas::DrawFigure(raster::Figure figure, Part part, TPoint start, TPoint e
       PathPixels(ends, false, w, steps, unused);
       steps.push_back(ends.back());
     }
-    for (const TPoint &p : steps) {
-      std::vector<TPoint> covered;
-      if (w > 1) Stamp(covered, p, w);
-      else covered.push_back(p);
-      for (const TPoint &q : covered)
-        if (outer.Row(q.Y).Contains(q.X) && q.X >= 0 && q.Y >= 0 && q.X < image_->width() && q.Y < image_->height())
-          lines.push_back(q);
-    }
+    if (w > 1) steps = WidePixels(steps, w, {0, 0, image_->width(), image_->height()});
+    for (const TPoint &q : steps)
+      if (outer.Row(q.Y).Contains(q.X) && q.X >= 0 && q.Y >= 0 && q.X < image_->width() && q.Y < image_->height())
+        lines.push_back(q);
   }
 
   std::vector<TPoint> on, off;

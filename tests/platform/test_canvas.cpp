@@ -195,6 +195,24 @@ TEST(Canvas, PixelsOutsideTheImage)
   EXPECT_EQ(cv.Pixel(2, 2), Ink);
 }
 
+TEST(Canvas, VeryWidePensCoverTheirSquareOncePerPixel)
+{
+  // A pen far wider than the image: one step of it covers a 301 x 301 square around the path.
+  QImage img = Blank(60, 40);
+  const QImage original = img.copy();
+  Canvas cv(img);
+  cv.pen = Pen{Ink, 301, PenStyle::Solid, PenMode::Copy};
+  cv.MoveTo(10, 10);
+  cv.LineTo(11, 10);
+  EXPECT_EQ(Picture(img), std::vector<std::string>(40, std::string(60, '#')));
+  // The squares of neighbouring steps overlap; in xor mode two passes still restore.
+  img = original.copy();
+  Canvas xv(img);
+  xv.pen = Pen{Ink, 25, PenStyle::Solid, PenMode::Xor};
+  for (int pass = 0; pass < 2; ++pass) xv.Polyline({{-5, 3}, {70, 30}, {20, 39}, {30, -4}});
+  EXPECT_EQ(img, original);
+}
+
 TEST(Canvas, StretchIsNearestNeighbour)
 {
   QImage src(2, 2, QImage::Format_RGB32);
