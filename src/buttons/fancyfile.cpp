@@ -4,7 +4,6 @@
 #include "buttons/resizelimits.h"
 #include "platform/fileerror.h"
 #include "platform/record.h"
-#include "platform/runtime.h"
 #include "platform/savefile.h"
 
 namespace {
@@ -18,15 +17,10 @@ enum : int {
   StyleAt = 19,
   WidthAt = 20,
   HeightAt = 22,
-  FontNameAt = 24,
-  StyleAAt = 55,
-  SizeAt = 56,
-  StyleBAt = 57,
-  FontColourAt = 60,
+  FontAt = 24,
   TextAt = 64,
 };
 constexpr int ColourLength = 6;
-constexpr int NameLength = 30;
 constexpr int TextLength = 30;
 const QString Signature = QStringLiteral("qrl");
 
@@ -42,11 +36,7 @@ QByteArray EncodeFancyButton(const FancyButtonDetails &d)
   w.Byte(StyleAt, d.Style);
   w.Word(WidthAt, d.Width);
   w.Word(HeightAt, d.Height);
-  w.ShortString(FontNameAt, NameLength, d.Font.Name);
-  w.Byte(StyleAAt, (d.Font.Bold ? 1 : 0) | (d.Font.Italic ? 2 : 0));
-  w.Byte(SizeAt, d.Font.PointSize());
-  w.Byte(StyleBAt, (d.Font.StrikeOut ? 1 : 0) | (d.Font.Underline ? 2 : 0));
-  w.Int32(FontColourAt, qint32(d.Font.Color));
+  w.Font(FontAt, d.Font);
   w.ShortString(TextAt, TextLength, d.Text);
   return w.Bytes();
 }
@@ -58,12 +48,12 @@ FancyButtonRead DecodeFancyButton(const QByteArray &bytes)
   if (r.Byte(SignatureAt) != 3 || r.ShortString(SignatureAt, 3) != Signature) return {std::nullopt, NotButtonFileMessage};
   const std::optional<QString> button = r.ShortString(ButtonColourAt, ColourLength);
   const std::optional<QString> background = r.ShortString(BackgroundAt, ColourLength);
-  const std::optional<QString> name = r.ShortString(FontNameAt, NameLength);
+  const std::optional<FontSpec> font = r.Font(FontAt);
   const std::optional<QString> text = r.ShortString(TextAt, TextLength);
   // A style the maker has no template for would leave it an empty image to save, copy and
   // resize; such a record, like one whose texts run past their fields, is not one it wrote.
   const int style = r.Byte(StyleAt);
-  if (!button || !background || !name || !text || !IsFancyStyle(style)) return {std::nullopt, ReadButtonFileMessage};
+  if (!button || !background || !font || !text || !IsFancyStyle(style)) return {std::nullopt, ReadButtonFileMessage};
 
   FancyButtonDetails d;
   d.ButtonHex = *button;
@@ -72,21 +62,7 @@ FancyButtonRead DecodeFancyButton(const QByteArray &bytes)
   d.Style = style;
   d.Width = r.Word(WidthAt);
   d.Height = r.Word(HeightAt);
-  d.Font = FontSpec{};
-  d.Font.Name = *name;
-  d.Font.Size = r.Byte(SizeAt);
-  d.Font.Height = -MulDiv(d.Font.Size, 96, 72);
-  d.Font.Color = TColor(quint32(r.Int32(FontColourAt)));
-  // Only the four values a writer gives count; any other adds no style.
-  const int a = r.Byte(StyleAAt), b = r.Byte(StyleBAt);
-  if (a >= 1 && a <= 3) {
-    d.Font.Bold = (a & 1) != 0;
-    d.Font.Italic = (a & 2) != 0;
-  }
-  if (b >= 1 && b <= 3) {
-    d.Font.StrikeOut = (b & 1) != 0;
-    d.Font.Underline = (b & 2) != 0;
-  }
+  d.Font = *font;
   d.Text = *text;
   return {d, QString()};
 }

@@ -1,5 +1,7 @@
 #include "platform/record.h"
 
+#include "platform/runtime.h"
+
 #include <algorithm>
 #include <array>
 
@@ -93,4 +95,38 @@ std::optional<QString> RecordReader::ShortString(int offset, int n) const
   if (length > n) return std::nullopt;
   if (offset + 1 + length > bytes_.size()) return QString();
   return FromAnsi(bytes_.mid(offset + 1, length));
+}
+
+namespace {
+enum : int { FontNameLength = 30, StyleAAt = 31, SizeAt = 32, StyleBAt = 33, FontColourAt = 36 };
+}
+
+void RecordWriter::Font(int offset, const FontSpec &font)
+{
+  ShortString(offset, FontNameLength, font.Name);
+  Byte(offset + StyleAAt, (font.Bold ? 1 : 0) | (font.Italic ? 2 : 0));
+  Byte(offset + SizeAt, font.PointSize());
+  Byte(offset + StyleBAt, (font.StrikeOut ? 1 : 0) | (font.Underline ? 2 : 0));
+  Int32(offset + FontColourAt, qint32(font.Color));
+}
+
+std::optional<FontSpec> RecordReader::Font(int offset) const
+{
+  const std::optional<QString> name = ShortString(offset, FontNameLength);
+  if (!name) return std::nullopt;
+  FontSpec f;
+  f.Name = *name;
+  f.Size = Byte(offset + SizeAt);
+  f.Height = -MulDiv(f.Size, 96, 72);
+  f.Color = TColor(quint32(Int32(offset + FontColourAt)));
+  const int a = Byte(offset + StyleAAt), b = Byte(offset + StyleBAt);
+  if (a >= 1 && a <= 3) {
+    f.Bold = (a & 1) != 0;
+    f.Italic = (a & 2) != 0;
+  }
+  if (b >= 1 && b <= 3) {
+    f.StrikeOut = (b & 1) != 0;
+    f.Underline = (b & 2) != 0;
+  }
+  return f;
 }

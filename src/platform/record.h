@@ -2,6 +2,8 @@
 // Fixed records as the tools' detail files hold them: little-endian integers and ShortString[n]
 // text fields (a length byte, then n character bytes of which the first `length` are the text,
 // in the desktop's Western code page, Windows-1252). Every byte a writer does not fill is zero.
+#include "platform/canvas.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -14,6 +16,11 @@ public:
   void Int32(int offset, qint32 value);
   // The text cut to n characters; a character the code page lacks is written as "?".
   void ShortString(int offset, int n, const QString &text);
+  // The font block of the detail files, 40 bytes from offset:
+  //   +0 ShortString[30] name   +31 style A (1 bold + 2 italic)   +32 size in points (low byte)
+  //   +33 style B (1 strikeout + 2 underline)   +34 two zero bytes   +36 int32 colour
+  // sync: RecordReader::Font reads what this writes.
+  void Font(int offset, const FontSpec &font);
   const QByteArray &Bytes() const { return bytes_; }
 
 private:
@@ -30,6 +37,10 @@ public:
   qint32 Int32(int offset) const;
   // The text of the field, or nothing when its length byte is larger than n.
   std::optional<QString> ShortString(int offset, int n) const;
+  // The font block: the name, the size in points (Height to match), the colour as stored
+  // (system codes kept) and the styles, of which only the values 1 to 3 add anything. Nothing
+  // when the name's length byte is larger than its field.
+  std::optional<FontSpec> Font(int offset) const;
 
 private:
   QByteArray bytes_;

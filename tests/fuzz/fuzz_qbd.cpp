@@ -1,0 +1,43 @@
+// Any bytes given to the simple button detail reader end in details or a refusal with its
+// message: never a crash or a read outside the data. What it accepts writes back to the same
+// details, and the button it describes paints and gives an image no larger than the window's.
+#include "buttons/buttondetails.h"
+#include "buttons/simplebutton.h"
+
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+// The font library keeps caches that it never frees before the process ends; they are not ours.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+  // The button's text needs the font database, which needs an application object.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(*argc, *argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+  const SimpleButtonRead read = DecodeSimpleButton(bytes);
+  if (!read.Details) {
+    if (read.Error != NotSimpleButtonFileMessage && read.Error != ReadSimpleButtonFileMessage) __builtin_trap();
+    return 0;
+  }
+  const SimpleButtonDetails &d = *read.Details;
+  if (d.Text.size() > 30 || d.Font.Name.size() > 30 || d.ButtonHex.size() > 6 || d.BackgroundHex.size() > 6) __builtin_trap();
+  const QByteArray again = EncodeSimpleButton(d);
+  if (again.size() != SimpleButtonRecordSize) __builtin_trap();
+  if (d.Font.Size > 0 && !(DecodeSimpleButton(again).Details == read.Details)) __builtin_trap();
+
+  SimpleButtonLook look = LookOf(d);
+  if (!(DetailsOf(look, d.ButtonHex, d.BackgroundHex) == d)) __builtin_trap();
+  const QImage window = RenderButtonWindow(look, RGBColor(1, 2, 3), true);
+  const QImage image = ButtonImage(window, look.Rect, RGBColor(1, 2, 3));
+  if (image.width() > buttonlayout::ClientWidth + 1 || image.height() > buttonlayout::ClientHeight + 1) __builtin_trap();
+  return 0;
+}
