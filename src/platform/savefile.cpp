@@ -140,7 +140,7 @@ FileHead ReadFileHead(const QString &path, qint64 maxBytes)
   OpenRegularFile(file);
   FileHead head;
   head.bytes = file.read(std::max<qint64>(0, maxBytes));
-  if (file.error() != QFileDevice::NoError) throw FileError(WithCause("Cannot read file", file.errorString()), path);
+  if (file.error() != QFileDevice::NoError) throw Failure("Cannot read file", file.errorString(), path);
   // The file may have grown since it was opened; it cannot be shorter than what was read.
   head.size = std::max<qint64>(file.size(), head.bytes.size());
   return head;
