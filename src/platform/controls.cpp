@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTextBlock>
 
 namespace {
@@ -93,8 +94,8 @@ Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLa
 
 void Label::SetCaption(const QString &caption)
 {
-  setText(caption);
   setTextFormat(Qt::PlainText);
+  setText(caption);
   if (autoSize_) adjustSize();
 }
 
@@ -324,7 +325,13 @@ void Button::SetTabStop(bool stop)
 
 BitBtn::BitBtn(QWidget *parent, const QString &name, const QString &glyph, const QString &hint) : Button(parent, name, QString(), hint)
 {
-  setIcon(QIcon(glyph));
+  // Many buttons show the same glyph: it is read from the resources once.
+  QPixmap picture;
+  if (!QPixmapCache::find(glyph, &picture)) {
+    picture.load(glyph);
+    QPixmapCache::insert(glyph, picture);
+  }
+  setIcon(QIcon(picture));
   setIconSize(QSize(16, 16));
 }
 

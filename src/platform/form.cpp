@@ -136,6 +136,10 @@ void Form::SetFormFont(const FontSpec &font)
 
 void Form::ResizeBacking()
 {
+  // A form that nothing has drawn on yet gets its image when it is first needed: most windows
+  // are made at start-up and never shown, and sizing them would otherwise make and fill one
+  // image per step.
+  if (backing_.isNull()) return;
   const QSize want(std::max(1, width()), std::max(1, height() - clientTop_));
   if (backing_.size() == want) return;
   QImage next(want, QImage::Format_RGB32);
@@ -148,9 +152,25 @@ void Form::ResizeBacking()
   canvas_.reset();
 }
 
+void Form::EnsureBacking()
+{
+  if (backing_.isNull()) {
+    backing_ = QImage(std::max(1, width()), std::max(1, height() - clientTop_), QImage::Format_RGB32);
+    backing_.fill(ToQColor(colour_));
+    canvas_.reset();
+  }
+  ResizeBacking();
+}
+
+QImage &Form::BackingImage()
+{
+  EnsureBacking();
+  return backing_;
+}
+
 Canvas &Form::GetCanvas()
 {
-  ResizeBacking();
+  EnsureBacking();
   if (!canvas_) {
     canvas_ = std::make_unique<Canvas>(backing_);
     canvas_->font = font_;
@@ -218,7 +238,7 @@ void Form::RunPaint()
   if (painting_) return; // a repaint asked for by the repaint itself is already being done
   QPointer<Form> self(this);
   painting_ = true;
-  ResizeBacking();
+  EnsureBacking();
   backing_.fill(ToQColor(colour_));
   Canvas &c = GetCanvas();
   c.pen = Pen{};
@@ -256,6 +276,7 @@ bool Form::event(QEvent *e)
 
 void Form::paintEvent(QPaintEvent *e)
 {
+  EnsureBacking();
   QPainter p(this);
   p.drawImage(e->rect().topLeft(), backing_, e->rect().translated(0, -clientTop_));
 }

@@ -69,7 +69,7 @@ public:
 
   // The canvas on the backing image; drawing on it shows at the next paint event.
   Canvas &GetCanvas();
-  QImage &BackingImage() { return backing_; }
+  QImage &BackingImage();
   // The form as it looks: backing image and child controls.
   QImage Snapshot();
 
@@ -107,6 +107,7 @@ protected:
 private:
   void ApplyFlags();
   void RunPaint();
+  void EnsureBacking();
   void ResizeBacking();
 
   BorderStyle border_ = BorderStyle::Sizeable;
