@@ -9,9 +9,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,11 +25,25 @@
 
 namespace {
 
-// What one of our windows holds, as the bare program rebuilds it.
+// What one of our windows holds, as the bare program rebuilds it: its text controls with their
+// texts, fonts and places.
+struct TextControl {
+  enum Kind { Label, Edit, Memo, Button } kind;
+  QString text;
+  QFont font;
+  QRect geometry;
+};
+// Our other controls, as the plain Qt widgets they are built on.
+struct OtherControl {
+  enum Kind { Plain, ScrollBar, List, Tabs, Group, MenuBar } kind;
+  int items; // list entries, pages or menus
+  QRect geometry;
+};
 struct WindowShape {
   QString caption;
   QSize size;
-  int labels = 0, edits = 0, memos = 0, buttons = 0;
+  std::vector<TextControl> controls;
+  std::vector<OtherControl> others;
 };
 
 std::vector<WindowShape> MeasureWindows()
@@ -31,12 +51,28 @@ std::vector<WindowShape> MeasureWindows()
   std::vector<WindowShape> shapes;
   CreateAllForms();
   for (Form *f : Application::Instance().Forms()) {
-    WindowShape s{f->Caption(), f->size()};
-    s.labels = int(f->findChildren<QLabel *>().size());
-    s.edits = int(f->findChildren<QLineEdit *>().size());
-    s.memos = int(f->findChildren<QPlainTextEdit *>().size());
-    s.buttons = int(f->findChildren<QAbstractButton *>().size());
-    shapes.push_back(s);
+    WindowShape s{f->Caption(), f->size(), {}};
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+      if (auto *l = qobject_cast<QLabel *>(w)) s.controls.push_back({TextControl::Label, l->text(), l->font(), l->geometry()});
+      else if (auto *e = qobject_cast<QLineEdit *>(w)) s.controls.push_back({TextControl::Edit, e->text(), e->font(), e->geometry()});
+      else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        s.controls.push_back({TextControl::Memo, m->toPlainText(), m->font(), m->geometry()});
+      else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        s.controls.push_back({TextControl::Button, b->text(), b->font(), b->geometry()});
+      // Qt's own parts of a control and the pages of a page control come with their control.
+      else if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
+               qobject_cast<QStackedWidget *>(w->parentWidget()))
+        continue;
+      else if (auto *list = qobject_cast<QListWidget *>(w))
+        s.others.push_back({OtherControl::List, list->count(), w->geometry()});
+      else if (auto *t = qobject_cast<QTabWidget *>(w)) s.others.push_back({OtherControl::Tabs, t->count(), w->geometry()});
+      else if (auto *bar = qobject_cast<QMenuBar *>(w))
+        s.others.push_back({OtherControl::MenuBar, int(bar->actions().size()), w->geometry()});
+      else if (qobject_cast<QScrollBar *>(w)) s.others.push_back({OtherControl::ScrollBar, 0, w->geometry()});
+      else if (qobject_cast<QGroupBox *>(w)) s.others.push_back({OtherControl::Group, 0, w->geometry()});
+      else s.others.push_back({OtherControl::Plain, 0, w->geometry()});
+    }
+    shapes.push_back(std::move(s));
   }
   DestroyAllForms();
   QApplication::processEvents();
@@ -67,26 +103,81 @@ void BM_StartUpAllWindows(benchmark::State &state)
   state.counters["windows"] = double(StartupWindows().size());
 }
 
-void BM_BareQtSameWindows(benchmark::State &state)
+// The same windows in plain Qt: each text control of the same kind with the same text and font;
+// a label placed at a point is sized to its text, as ours are, and the others take our places.
+// With `others`, every other control of ours is there too as the Qt widget it is built on.
+std::unique_ptr<QWidget> BareWindow(const WindowShape &s, bool others)
+{
+  auto w = std::make_unique<QWidget>();
+  w->setWindowTitle(s.caption);
+  w->resize(s.size);
+  for (const TextControl &c : s.controls) {
+    switch (c.kind) {
+    case TextControl::Label: {
+      auto *l = new QLabel(c.text, w.get());
+      l->setFont(c.font);
+      l->adjustSize();
+      l->move(c.geometry.topLeft());
+      break;
+    }
+    case TextControl::Edit: (new QLineEdit(c.text, w.get()))->setGeometry(c.geometry); break;
+    case TextControl::Memo: (new QPlainTextEdit(c.text, w.get()))->setGeometry(c.geometry); break;
+    case TextControl::Button: (new QPushButton(c.text, w.get()))->setGeometry(c.geometry); break;
+    }
+  }
+  if (!others) return w;
+  for (const OtherControl &c : s.others) {
+    QWidget *made = nullptr;
+    switch (c.kind) {
+    case OtherControl::Plain: made = new QWidget(w.get()); break;
+    case OtherControl::ScrollBar: made = new QScrollBar(Qt::Horizontal, w.get()); break;
+    case OtherControl::Group: made = new QGroupBox(w.get()); break;
+    case OtherControl::List: {
+      auto *l = new QListWidget(w.get());
+      for (int i = 0; i < c.items; ++i) l->addItem(QStringLiteral("Item %1").arg(i));
+      made = l;
+      break;
+    }
+    case OtherControl::Tabs: {
+      auto *t = new QTabWidget(w.get());
+      for (int i = 0; i < c.items; ++i) t->addTab(new QWidget, QStringLiteral("Page %1").arg(i));
+      made = t;
+      break;
+    }
+    case OtherControl::MenuBar: {
+      auto *m = new QMenuBar(w.get());
+      for (int i = 0; i < c.items; ++i) m->addMenu(QStringLiteral("Menu %1").arg(i));
+      made = m;
+      break;
+    }
+    }
+    made->setGeometry(c.geometry);
+  }
+  return w;
+}
+
+void BareQt(benchmark::State &state, bool others)
 {
   const std::vector<WindowShape> &shapes = Shapes();
   std::vector<std::unique_ptr<QWidget>> windows;
+  std::size_t texts = 0, rest = 0;
+  for (const WindowShape &s : shapes) {
+    texts += s.controls.size();
+    rest += s.others.size();
+  }
   for (auto _ : state) {
-    for (const WindowShape &s : shapes) {
-      auto w = std::make_unique<QWidget>();
-      w->setWindowTitle(s.caption);
-      w->resize(s.size);
-      int y = 0;
-      for (int i = 0; i < s.labels; ++i) (new QLabel(QStringLiteral("Label %1").arg(i), w.get()))->move(4, y += 2);
-      for (int i = 0; i < s.edits; ++i) (new QLineEdit(QStringLiteral("Edit %1").arg(i), w.get()))->move(4, y += 2);
-      for (int i = 0; i < s.memos; ++i) (new QPlainTextEdit(QStringLiteral("Memo %1").arg(i), w.get()))->move(4, y += 2);
-      for (int i = 0; i < s.buttons; ++i) (new QPushButton(QStringLiteral("Button %1").arg(i), w.get()))->move(4, y += 2);
-      windows.push_back(std::move(w));
-    }
+    for (const WindowShape &s : shapes) windows.push_back(BareWindow(s, others));
     Settle(state, [&] { windows.clear(); });
   }
   state.counters["windows"] = double(shapes.size());
+  state.counters["text_controls"] = double(texts);
+  if (others) state.counters["other_controls"] = double(rest);
 }
+
+// The comparison start-up is held to: as many windows with as many text controls.
+void BM_BareQtSameWindows(benchmark::State &state) { BareQt(state, false); }
+// For the record: the same windows with our other controls too.
+void BM_BareQtSameWidgets(benchmark::State &state) { BareQt(state, true); }
 
 // One window of the table, made with every window before it in place, as start-up makes it.
 void BM_StartUpWindow(benchmark::State &state, std::size_t index)
@@ -105,6 +196,7 @@ void BM_StartUpWindow(benchmark::State &state, std::size_t index)
 
 BENCHMARK(BM_StartUpAllWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQtSameWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQtSameWidgets)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
