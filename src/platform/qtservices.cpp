@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -41,18 +43,56 @@ void Prepare(QFileDialog &d, const FileDialogOptions &o)
   if (!o.FileName.isEmpty()) d.selectFile(o.FileName);
 }
 
+// The open dialog takes the names typed into its name field over the files highlighted in its
+// list (the list may show neither a typed name that its filter hides nor one that is missing),
+// and where it wants existing files it refuses a typed name that is not there and stays open.
+class OpenDialog final : public QFileDialog {
+public:
+  OpenDialog(QWidget *owner, bool mustExist) : QFileDialog(owner), mustExist_(mustExist) {}
+  QStringList Chosen() const { return chosen_.isEmpty() ? selectedFiles() : chosen_; }
+
+  void accept() override
+  {
+    auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QStringList typed = field ? TypedFileNames(field->text()) : QStringList();
+    // A dialog for one file reads several quoted names as the dialog itself reads them.
+    if (typed.size() > 1 && fileMode() != QFileDialog::ExistingFiles) typed.clear();
+    QStringList paths;
+    for (const QString &name : typed) {
+      const QString path = ResolveTypedName(name, directory().absolutePath(), defaultSuffix());
+      // A folder typed alone is opened in the dialog, as the dialog itself does.
+      if (QFileInfo(path).isDir()) break;
+      if (mustExist_ && !QFileInfo::exists(path)) {
+        QMessageBox::warning(this, windowTitle(), FileNotFoundText(name));
+        return;
+      }
+      paths << path;
+    }
+    if (typed.isEmpty() || paths.size() != typed.size()) {
+      QFileDialog::accept();
+      return;
+    }
+    chosen_ = paths;
+    QDialog::accept();
+  }
+
+private:
+  bool mustExist_;
+  QStringList chosen_;
+};
+
 class QtServices final : public Services {
 public:
   std::optional<QStringList> OpenFiles(QWidget *owner, const FileDialogOptions &o) override
   {
-    QFileDialog d(owner);
+    OpenDialog d(owner, o.FileMustExist);
     Prepare(d, o);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(o.MultiSelect ? QFileDialog::ExistingFiles : (o.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     const bool ok = d.exec() == QDialog::Accepted;
     DialogClosed(&d);
     if (!ok) return std::nullopt;
-    return d.selectedFiles();
+    return d.Chosen();
   }
 
   std::optional<QString> SaveFile(QWidget *owner, const FileDialogOptions &o) override

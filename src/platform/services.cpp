@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -41,4 +42,36 @@ QString WithDefaultExt(const QString &path, const QString &defaultExt)
   const QString name = QFileInfo(path).fileName();
   if (name.contains(QLatin1Char('.'))) return path;
   return path + QLatin1Char('.') + defaultExt;
+}
+
+QStringList TypedFileNames(const QString &text)
+{
+  QStringList names;
+  if (!text.contains(QLatin1Char('"'))) {
+    const QString name = text.trimmed();
+    if (!name.isEmpty()) names << name;
+    return names;
+  }
+  // Text outside the quotes separates names; an unclosed quote runs to the end.
+  for (qsizetype at = text.indexOf(QLatin1Char('"')); at >= 0; at = text.indexOf(QLatin1Char('"'), at)) {
+    const qsizetype end = text.indexOf(QLatin1Char('"'), at + 1);
+    const QString name = text.mid(at + 1, end < 0 ? -1 : end - at - 1).trimmed();
+    if (!name.isEmpty()) names << name;
+    if (end < 0) break;
+    at = end + 1;
+  }
+  return names;
+}
+
+QString ResolveTypedName(const QString &name, const QString &folder, const QString &defaultExt)
+{
+  const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+  if (QFileInfo::exists(path)) return path;
+  const QString withExt = WithDefaultExt(path, defaultExt);
+  return QFileInfo::exists(withExt) ? withExt : path;
+}
+
+QString FileNotFoundText(const QString &name)
+{
+  return name + QStringLiteral("\nFile not found.\nPlease verify the correct file name was given.");
 }

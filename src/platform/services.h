@@ -88,3 +88,12 @@ std::unique_ptr<Services> MakeQtServices();
 QString ToQtFilter(const QString &filter);
 // The name with the default extension added when it has none (".ext" appended).
 QString WithDefaultExt(const QString &path, const QString &defaultExt);
+
+// The names typed into an open dialog's name field: each name between double quotes when the
+// text has any, else the whole text as one name; blanks around a name do not count.
+QStringList TypedFileNames(const QString &text);
+// A typed name as a full path: a relative name lies in `folder`; a name without an extension that
+// does not exist as typed gets the default extension when the file with it exists.
+QString ResolveTypedName(const QString &name, const QString &folder, const QString &defaultExt);
+// What an open dialog that wants existing files says of a typed name that is not there.
+QString FileNotFoundText(const QString &name);

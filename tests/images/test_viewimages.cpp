@@ -189,7 +189,7 @@ TEST_F(ViewImages, AFileThatCannotBeReadIsReportedAndLeavesNoPage)
   const struct {
     const char *name;
     QString file;
-    QByteArray bytes;  // empty: the file is not written
+    QByteArray bytes;  // empty: the file goes before it is read
   } rows[] = {
       {"bitmap that is not one", "corrupt.bmp", "BM this is not a bitmap at all, only text"},
       {"truncated bitmap", "short.BMP", EncodeBmp24(Solid(16, 16, 0xff00ff00)).left(80)},
@@ -203,8 +203,13 @@ TEST_F(ViewImages, AFileThatCannotBeReadIsReportedAndLeavesNoPage)
     Run(QStringList{good});
     ASSERT_TRUE(QFile::exists(page));
     svc->Clear();
-    const QString bad = r.bytes.isEmpty() ? dir.filePath(r.file) : Write(r.file, r.bytes);
+    // A file that has gone was there when the dialog took it, and went before it was read.
+    const QString bad = Write(r.file, r.bytes.isEmpty() ? QByteArray("gone soon") : r.bytes);
+    svc->onDialogClosed = [&] {
+      if (r.bytes.isEmpty()) QFile::remove(bad);
+    };
     Run(QStringList{good, bad, goodJpeg});
+    svc->onDialogClosed = nullptr;
     ASSERT_EQ(svc->shown.size(), 1u);
     EXPECT_EQ(svc->shown[0].kind, "error");
     EXPECT_TRUE(svc->shown[0].text.startsWith(bad + QStringLiteral(": "))) << svc->shown[0].text.toStdString();

@@ -13,7 +13,8 @@ namespace {
 void QuietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
   if (msg.contains(QLatin1String("does not support raise")) || msg.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
-      msg.contains(QLatin1String("does not support grabbing"))) return;
+      msg.contains(QLatin1String("does not support grabbing")) || msg.contains(QLatin1String("does not support propagateSizeHints")))
+    return;
   fprintf(stderr, "%s\n", qPrintable(msg));
   if (type == QtFatalMsg) abort();
 }

@@ -4,6 +4,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -51,9 +52,16 @@ std::optional<QStringList> ScriptedServices::OpenFiles(QWidget *owner, const Fil
 {
   fileDialogs.push_back(options);
   std::optional<QStringList> a;
-  if (!openAnswers.empty()) {
+  while (!openAnswers.empty()) {
+    a.reset();
     a.swap(openAnswers.front());
     openAnswers.pop_front();
+    if (!a || !options.FileMustExist) break;
+    const auto missing = std::find_if(a->begin(), a->end(), [](const QString &path) { return !QFileInfo::exists(path); });
+    if (missing == a->end()) break;
+    shown.push_back({QStringLiteral("box"), FileNotFoundText(QFileInfo(*missing).fileName()), options.Title, owner});
+    if (onShown) onShown(shown.back());
+    a.reset();
   }
   DialogClosed(owner, dialogSizes.file);
   return a;

@@ -18,6 +18,8 @@ public:
     QWidget *owner = nullptr;
   };
 
+  // An answer naming a file that does not exist, where the dialog wants existing files, gets the
+  // dialog's "file not found" box and the dialog stays open for the next answer.
   std::deque<std::optional<QStringList>> openAnswers;
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<TColor>> colourAnswers; // nothing: Cancel

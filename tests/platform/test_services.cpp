@@ -1,0 +1,178 @@
+// The desktop services' own rules: how typed file names are read and resolved, and the open
+// dialog as the user meets it, driven through the real dialog on the offscreen platform.
+#include "platform/services.h"
+#include "support/testfiles.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+TEST(TypedFileNames, QuotedNamesOrTheWholeText)
+{
+  const struct {
+    const char *text;
+    QStringList names;
+  } rows[] = {
+      {"", {}},
+      {"   ", {}},
+      {"photo.jpg", {"photo.jpg"}},
+      {"  my photo.jpg  ", {"my photo.jpg"}},
+      {"\"k32.ico\" \"b300x200.gif\" \"nosuchfile.gif\"", {"k32.ico", "b300x200.gif", "nosuchfile.gif"}},
+      {"\"a b.gif\"\"c.png\"", {"a b.gif", "c.png"}},
+      {"\"one.gif\" \"\" \"two.gif\"", {"one.gif", "two.gif"}},
+      {"\"unclosed.gif", {"unclosed.gif"}},
+      {"\"/abs/path.bmp\" \"rel.bmp\"", {"/abs/path.bmp", "rel.bmp"}},
+  };
+  for (const auto &row : rows) EXPECT_EQ(TypedFileNames(QString::fromUtf8(row.text)), row.names) << row.text;
+}
+
+TEST(TypedFileNames, ResolveInTheDialogsFolderWithTheDefaultExtensionWhenThatExists)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  WriteTestFile(dir, QStringLiteral("photo.jpg"), "x");
+  WriteTestFile(dir, QStringLiteral("plain"), "x");
+  const QString d = dir.path();
+  const struct {
+    const char *name;
+    QString path;
+  } rows[] = {
+      {"photo.jpg", d + "/photo.jpg"},
+      {"photo", d + "/photo.jpg"},         // the default extension finds the file
+      {"plain", d + "/plain"},             // the name as typed exists
+      {"missing", d + "/missing"},         // neither exists: the name as typed
+      {"missing.gif", d + "/missing.gif"}, // an extension of its own gets none added
+      {"sub/../photo.jpg", d + "/photo.jpg"},
+      {"/elsewhere/x.bmp", "/elsewhere/x.bmp"},
+  };
+  for (const auto &row : rows) EXPECT_EQ(ResolveTypedName(QString::fromUtf8(row.name), d, QStringLiteral("jpg")), row.path) << row.name;
+  EXPECT_EQ(FileNotFoundText(QStringLiteral("nosuchfile.gif")),
+            "nosuchfile.gif\nFile not found.\nPlease verify the correct file name was given.");
+}
+
+// ---------------------------------------------------------------- the real open dialog
+
+class OpenDialog : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(dir.isValid());
+    for (const char *name : {"k32.ico", "b300x200.gif", "other.gif", "photo.jpg"}) WriteTestFile(dir, QString::fromLatin1(name), "x");
+    real = MakeQtServices();
+    // The viewing page's dialog.
+    options.Title = QStringLiteral("Select image files to display");
+    options.Filter = QStringLiteral("All images (*.bmp,*.gif, *.jpg, *.jpeg, *.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png");
+    options.DefaultExt = QStringLiteral("jpg");
+    options.InitialDir = dir.path();
+    options.MultiSelect = true;
+    options.FileMustExist = true;
+    options.PathMustExist = true;
+  }
+
+  static QFileDialog *OpenDialogNow() { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }
+
+  // Highlights files in the dialog's list, as clicks with Ctrl would.
+  static void Highlight(QFileDialog *d, const QStringList &names)
+  {
+    auto *view = d->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    auto *model = view->model();
+    // The folder's entries arrive from the model's own thread.
+    for (int i = 0; i < 200 && model->rowCount(view->rootIndex()) < 3; ++i) QTest::qWait(10);
+    ASSERT_GE(model->rowCount(view->rootIndex()), 3);
+    view->selectionModel()->clearSelection();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+      const QModelIndex index = model->index(row, 0, view->rootIndex());
+      if (names.contains(index.data().toString())) view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+
+  // Types into the name field and presses Enter; a message box that the dialog shows meanwhile
+  // is read and closed.
+  void TypeAndEnter(QFileDialog *d, const QString &text)
+  {
+    auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->clear();
+    QTest::keyClicks(field, text);
+    // The completion list would take the Enter for itself; the user presses Enter once more.
+    if (QCompleter *completer = field->completer(); completer && completer->popup()->isVisible()) completer->popup()->hide();
+    QTimer::singleShot(50, [this] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        messages << box->text();
+        box->accept();
+      }
+    });
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+
+  // Runs the dialog with `drive` acting as the user once it is open.
+  std::optional<QStringList> Run(std::function<void(QFileDialog *)> drive)
+  {
+    QTimer::singleShot(0, [drive] {
+      QFileDialog *d = nullptr;
+      for (int i = 0; i < 100 && !(d = OpenDialogNow()); ++i) QTest::qWait(10);
+      if (!d) return;
+      drive(d);
+      // Whatever the steps left open is cancelled, so a failing test does not hang; a dialog
+      // that has closed meanwhile is gone, and a later one is not this step's business.
+      QTimer::singleShot(0, [dialog = QPointer<QFileDialog>(d)] {
+        if (dialog) dialog->reject();
+      });
+    });
+    return real->OpenFiles(nullptr, options);
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<Services> real;
+  FileDialogOptions options;
+  QStringList messages;
+};
+
+TEST_F(OpenDialog, TypedNamesWinOverHighlightedFilesAndEachMustExist)
+{
+  bool stayedOpen = false;
+  const auto chosen = Run([&](QFileDialog *d) {
+    Highlight(d, {QStringLiteral("b300x200.gif"), QStringLiteral("other.gif")});
+    TypeAndEnter(d, QStringLiteral("\"k32.ico\" \"b300x200.gif\" \"nosuchfile.gif\""));
+    stayedOpen = OpenDialogNow() == d;
+    if (stayedOpen) TypeAndEnter(d, QStringLiteral("\"k32.ico\" \"b300x200.gif\""));
+  });
+  EXPECT_EQ(messages, QStringList{FileNotFoundText(QStringLiteral("nosuchfile.gif"))});
+  EXPECT_TRUE(stayedOpen) << "a missing name keeps the dialog open";
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, (QStringList{dir.filePath(QStringLiteral("k32.ico")), dir.filePath(QStringLiteral("b300x200.gif"))}))
+      << "the typed names in their order, the one the filter hides among them";
+}
+
+TEST_F(OpenDialog, ANameWithoutExtensionFindsTheDefaultOneAndHighlightingAloneStillChooses)
+{
+  const auto typed = Run([&](QFileDialog *d) { TypeAndEnter(d, QStringLiteral("photo")); });
+  EXPECT_TRUE(messages.isEmpty());
+  ASSERT_TRUE(typed.has_value());
+  EXPECT_EQ(*typed, QStringList{dir.filePath(QStringLiteral("photo.jpg"))});
+
+  const auto highlighted = Run([&](QFileDialog *d) {
+    Highlight(d, {QStringLiteral("other.gif")});
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  ASSERT_TRUE(highlighted.has_value());
+  EXPECT_EQ(*highlighted, QStringList{dir.filePath(QStringLiteral("other.gif"))});
+}
+
+TEST_F(OpenDialog, CancelChoosesNothing)
+{
+  const auto chosen = Run([](QFileDialog *d) { d->reject(); });
+  EXPECT_FALSE(chosen.has_value());
+}
+
+} // namespace
