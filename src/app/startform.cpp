@@ -256,7 +256,13 @@ void Tfo1Start::bu1CopyScreenClick()
   // The wait lets the start window vanish from the screen before it is copied.
   services().Sleep(400);
   const QSize screen = services().ScreenSize();
-  ScreenCopyBitmap = std::make_unique<QImage>(services().GrabScreen(QRect(QPoint(0, 0), screen)));
+  const ScreenGrab grab = services().GrabScreen(QRect(QPoint(0, 0), screen));
+  if (!grab) {
+    MakeVisible();
+    services().ShowMessage(grab.problem);
+    return;
+  }
+  ScreenCopyBitmap = std::make_unique<QImage>(grab.image);
   ScreenCopied = true;
   // The screen copy tool, which takes the copy over from here, is not part of this program yet:
   // the start window comes back rather than leave the user without a window.

@@ -1,6 +1,7 @@
 #include "colours/picker.h"
 
 #include "colours/spectrum.h"
+#include "platform/screenpixels.h"
 #include "platform/services.h"
 #include "platform/startup.h"
 #include "shared/colourstate.h"
@@ -169,9 +170,7 @@ void Tfo6Picker::FormMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, i
 
 QPoint Tfo6Picker::ScreenPointOf(int x, int y) const
 {
-  const QPoint global = mapToGlobal(QPoint(x, y + ClientTop()));
-  const qreal ratio = devicePixelRatioF();
-  return QPoint(qRound(global.x() * ratio), qRound(global.y() * ratio));
+  return ScreenDevicePoint(mapToGlobal(QPoint(x, y + ClientTop())));
 }
 
 void Tfo6Picker::DragTo(QPoint screenPoint)
@@ -186,7 +185,14 @@ void Tfo6Picker::DragTo(QPoint screenPoint)
   if (left + SampleSize > screenWidth) left = screenWidth - SampleSize;
   if (top + SampleSize > screenHeight) top = screenHeight - SampleSize;
 
-  QImage grabbed = services().GrabScreen(QRect(left, top, SampleSize, SampleSize));
+  const ScreenGrab grab = services().GrabScreen(QRect(left, top, SampleSize, SampleSize));
+  if (!grab) {
+    // Black would pass for a colour: the drag ends here, said once, and nothing is picked.
+    EndDrag();
+    services().ShowMessage(grab.problem);
+    return;
+  }
+  QImage grabbed = grab.image;
   if (grabbed.size() != QSize(SampleSize, SampleSize)) grabbed = grabbed.copy(0, 0, SampleSize, SampleSize);
   SampleBitmap = std::make_unique<QImage>(grabbed.convertToFormat(QImage::Format_RGB32));
 

@@ -37,7 +37,8 @@ public:
   // copies the 11 x 11 pixels around it, shows them at actual size and enlarged with the cross on
   // the pixel under the cursor, and picks that pixel for the side being dragged. Near an edge the
   // copied square is pushed inwards so that it stays on the screen, and the cross moves off the
-  // centre with the cursor.
+  // centre with the cursor. Where the screen cannot be read the drag ends with the message saying
+  // why, and nothing is picked.
   void DragTo(QPoint screenPoint);
   // The screen point of a client point of this window.
   QPoint ScreenPointOf(int x, int y) const;

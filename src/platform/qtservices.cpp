@@ -1,5 +1,6 @@
 #include "platform/application.h"
 #include "platform/fontdialog.h"
+#include "platform/screenpixels.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -10,13 +11,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -186,22 +187,35 @@ public:
   {
     QScreen *s = QGuiApplication::primaryScreen();
     if (!s) return {};
-    return s->geometry().size() * s->devicePixelRatio();
+    const QRect geometry = s->geometry();
+    const qreal ratio = s->devicePixelRatio();
+    if (geometry == measuredGeometry_ && ratio == measuredRatio_) return measuredSize_;
+    // At a whole ratio the logical size scales back exactly; at a fractional one it was rounded,
+    // and only a grab of the whole screen, which the desktop does in its own pixels, tells.
+    QSize size = geometry.size() * ratio;
+    if (ratio != std::floor(ratio)) {
+      const QSize grabbed = s->grabWindow(0).size();
+      if (!grabbed.isEmpty()) size = grabbed;
+    }
+    measuredGeometry_ = geometry;
+    measuredRatio_ = ratio;
+    measuredSize_ = size;
+    return size;
   }
 
-  QImage GrabScreen(const QRect &rect) override
+  ScreenGrab GrabScreen(const QRect &rect) override
   {
-    QImage out(rect.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    out.fill(Qt::black);
     QScreen *s = QGuiApplication::primaryScreen();
-    if (!s) return out;
-    const QRect screen(QPoint(0, 0), ScreenSize());
-    const QRect part = rect.intersected(screen);
-    if (part.isEmpty()) return out;
-    const QImage grabbed = s->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
-    QPainter p(&out);
-    p.drawImage(part.topLeft() - rect.topLeft(), grabbed);
-    return out;
+    if (!s) return {QImage(), QStringLiteral("There is no screen to read")};
+    // A Wayland desktop keeps other programs' pixels to itself, also from X programs under it.
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")) || (platform == QLatin1String("xcb") && qgetenv("XDG_SESSION_TYPE") == "wayland"))
+      return {QImage(), QStringLiteral("This desktop does not let programs read the screen")};
+    QImage out = CopyDevicePixels(rect, ScreenSize(), s->devicePixelRatio(), [s](const QRect &logical) {
+      return s->grabWindow(0, logical.x(), logical.y(), logical.width(), logical.height()).toImage();
+    });
+    if (out.isNull()) return {QImage(), QStringLiteral("The screen could not be read")};
+    return {out, QString()};
   }
 
   void SetWaitCursor(bool on) override
@@ -223,6 +237,10 @@ public:
 
 private:
   int waitDepth_ = 0;
+  // The screen's size in device pixels, measured again when its geometry or ratio changes.
+  QRect measuredGeometry_;
+  qreal measuredRatio_ = 0;
+  QSize measuredSize_;
 };
 
 } // namespace

@@ -34,6 +34,14 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 // The results of a message box, numbered as the desktop's own message boxes number them.
 enum DialogResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
+// A copy of part of the screen, or why the screen cannot be read (no screen, or a desktop that
+// keeps its pixels from programs): then the image is null and `problem` says so.
+struct ScreenGrab {
+  QImage image;
+  QString problem;
+  explicit operator bool() const { return !image.isNull(); }
+};
+
 class Services {
 public:
   virtual ~Services() = default;
@@ -65,10 +73,10 @@ public:
   virtual QString FindCalculator() = 0;
   virtual bool StartProgram(const QString &program) = 0;
 
-  // The primary screen's size in device pixels, and a copy of a rectangle of it (pixels outside
-  // the screen come back black).
+  // The primary screen's size in device pixels, and a copy of a rectangle of it given in device
+  // pixels, exactly its size (pixels outside the screen come back black).
   virtual QSize ScreenSize() = 0;
-  virtual QImage GrabScreen(const QRect &rect) = 0;
+  virtual ScreenGrab GrabScreen(const QRect &rect) = 0;
 
   virtual void SetWaitCursor(bool on) = 0;
   // Blocks without letting any event run.

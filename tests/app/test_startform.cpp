@@ -184,6 +184,17 @@ TEST_F(StartWindow, ScreenCopyHidesWaitsAndCopiesThePrimaryScreen)
   ScreenCopied = false;
 }
 
+TEST_F(StartWindow, AScreenThatCannotBeReadIsSaidAndNoCopyIsMade)
+{
+  fo1Start->Show();
+  svc->screenProblem = QStringLiteral("This desktop does not let programs read the screen");
+  fo1Start->bu1CopyScreenClick();
+  EXPECT_EQ(svc->ShownTexts(), QStringList{svc->screenProblem});
+  EXPECT_FALSE(ScreenCopied);
+  EXPECT_FALSE(ScreenCopyBitmap);
+  EXPECT_TRUE(fo1Start->Visible());
+}
+
 TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
 {
   fo1Start->Show();

@@ -201,6 +201,25 @@ TEST_F(Picker, DragPicksThePixelUnderTheCursorAndShowsItsSurroundings)
   }
 }
 
+TEST_F(Picker, AScreenThatCannotBeReadIsSaidOnceADragAndPicksNoBlack)
+{
+  OpenFromStart();
+  svc->screenProblem = QStringLiteral("This desktop does not let programs read the screen");
+  svc->Clear();
+  const QImage before = fo6Picker->BackingImage().copy();
+  for (int drag = 1; drag <= 2; ++drag) {
+    Drag(Qt::LeftButton, {{100, 100}, {200, 200}, {300, 300}});
+    EXPECT_EQ(svc->ShownTexts().size(), drag) << "one message a drag, not one a move";
+    EXPECT_EQ(svc->ShownTexts().last(), svc->screenProblem);
+    EXPECT_FALSE(fo6Picker->PickerDragging) << "the drag ends at the first move";
+  }
+  EXPECT_EQ(fo6Picker->PickedForeHex, "EE88EE");
+  EXPECT_EQ(fo6Picker->ed6Hexval->Text(), "EE88EE");
+  EXPECT_EQ(fo6Picker->BackingImage(), before) << "neither the views nor the swatch show black";
+  fo6Picker->bu6OK->click();
+  EXPECT_EQ(ForeColourHex, "EE88EE");
+}
+
 TEST_F(Picker, CentreBlockAndCrossAtOneHundred)
 {
   OpenFromStart();

@@ -1,5 +1,6 @@
 // Every test program starts one QApplication on the offscreen platform, so forms and canvases
-// work without a display.
+// work without a display. A test that must meet a real display (the screen grab under Xvfb)
+// names its platform in QUORLIN_TEST_PLATFORM.
 #include "platform/startup.h"
 
 #include <QApplication>
@@ -23,7 +24,8 @@ void QuietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg
 int main(int argc, char **argv)
 {
   qInstallMessageHandler(QuietHandler);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QByteArray platform = qgetenv("QUORLIN_TEST_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   QApplication app(argc, argv);
   // The tests draw with the program's own style, palette and font substitutions.
   InitPlatform();

@@ -151,9 +151,10 @@ bool ScriptedServices::StartProgram(const QString &program)
   return true;
 }
 
-QImage ScriptedServices::GrabScreen(const QRect &rect)
+ScreenGrab ScriptedServices::GrabScreen(const QRect &rect)
 {
   grabs.push_back(rect);
+  if (!screenProblem.isEmpty()) return {QImage(), screenProblem};
   QImage out(rect.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   for (int y = 0; y < out.height(); ++y)
     for (int x = 0; x < out.width(); ++x) {
@@ -161,7 +162,7 @@ QImage ScriptedServices::GrabScreen(const QRect &rect)
       const bool on = sx >= 0 && sy >= 0 && sx < screenSize.width() && sy < screenSize.height();
       out.setPixel(x, y, on ? ToPixel(screenPixel(sx, sy)) : 0xFF000000u);
     }
-  return out;
+  return {out, QString()};
 }
 
 void ScriptedServices::ProcessMessages()

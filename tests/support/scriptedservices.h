@@ -41,6 +41,8 @@ public:
   // The colour of the synthetic screen at (x, y).
   std::function<TColor(int, int)> screenPixel = [](int x, int y) { return RGBColor(x & 0xFF, y & 0xFF, (x + y) & 0xFF); };
   std::vector<QRect> grabs;
+  // Set: the screen cannot be read, and every grab says this.
+  QString screenProblem;
   std::vector<int> sleeps;
   std::vector<bool> waitCursor;
   int processMessagesCalls = 0;
@@ -83,7 +85,7 @@ public:
   QString FindCalculator() override { return calculator; }
   bool StartProgram(const QString &program) override;
   QSize ScreenSize() override { return screenSize; }
-  QImage GrabScreen(const QRect &rect) override;
+  ScreenGrab GrabScreen(const QRect &rect) override;
   void SetWaitCursor(bool on) override { waitCursor.push_back(on); }
   void Sleep(int milliseconds) override
   {
