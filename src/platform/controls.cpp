@@ -64,6 +64,20 @@ void PaintBevel(QPainter &p, QRect r, Bevel bevel, int width)
   }
 }
 
+// Runs a text control's standard context menu with its paste item reading the services'
+// clipboard, as the paste key does, rather than Qt's own.
+void RunMenuPastingThrough(QMenu *menu, const QPoint &at, QWidget *control, const std::function<void()> &paste)
+{
+  for (QAction *a : menu->actions()) {
+    if (a->objectName() == QLatin1String("edit-paste")) {
+      QObject::disconnect(a, nullptr, nullptr, nullptr);
+      QObject::connect(a, &QAction::triggered, control, paste);
+    }
+  }
+  menu->exec(at);
+  delete menu;
+}
+
 } // namespace
 
 void Place(QWidget *control, int left, int top, int width, int height)
@@ -241,15 +255,7 @@ void Edit::keyReleaseEvent(QKeyEvent *e)
 
 void Edit::contextMenuEvent(QContextMenuEvent *e)
 {
-  QMenu *menu = createStandardContextMenu();
-  for (QAction *a : menu->actions()) {
-    if (a->objectName() == QLatin1String("edit-paste")) {
-      disconnect(a, nullptr, nullptr, nullptr);
-      connect(a, &QAction::triggered, this, &Edit::PasteTyped);
-    }
-  }
-  menu->exec(e->globalPos());
-  delete menu;
+  RunMenuPastingThrough(createStandardContextMenu(), e->globalPos(), this, [this] { PasteTyped(); });
 }
 
 void SetTextQuietly(Edit *edit, const QString &text)
@@ -289,8 +295,25 @@ void Memo::CopyToClipboard()
   if (!t.isEmpty()) services().SetClipboardText(t);
 }
 
+void Memo::Paste()
+{
+  if (isReadOnly()) return;
+  QString t = services().ClipboardText();
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  insertPlainText(t);
+}
+
+void Memo::contextMenuEvent(QContextMenuEvent *e)
+{
+  RunMenuPastingThrough(createStandardContextMenu(), e->globalPos(), this, [this] { Paste(); });
+}
+
 void Memo::keyPressEvent(QKeyEvent *e)
 {
+  if (e->matches(QKeySequence::Paste)) {
+    Paste();
+    return;
+  }
   if (OnKeyPress) {
     QChar key = KeyChar(e);
     if (!key.isNull()) {

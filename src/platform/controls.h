@@ -109,11 +109,14 @@ public:
   void SetText(const QString &text);
   void SelectAll() { selectAll(); }
   void CopyToClipboard();
+  // Inserts the services' clipboard text at the cursor (CR LF as line breaks).
+  void Paste();
   std::function<void()> OnChange;
   std::function<void(QChar &)> OnKeyPress;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
+  void contextMenuEvent(QContextMenuEvent *e) override;
 };
 
 class Button : public QPushButton {

@@ -222,6 +222,23 @@ TEST_F(ControlsTest, PasteReadsTheServicesNotTheDesktopClipboard)
   EXPECT_EQ(first->Text(), QStringLiteral("scripted")) << "a read-only field takes no paste";
 }
 
+TEST(Controls, MemoPasteReadsTheServicesClipboard)
+{
+  ScriptedServices &s = InstallScriptedServices();
+  Form f(QStringLiteral("foMemoPaste"));
+  Memo m(&f, QStringLiteral("meTest"));
+  m.SetText(QStringLiteral("one\r\nthree"));
+  QTextCursor at = m.textCursor();
+  at.setPosition(4);
+  m.setTextCursor(at);
+  s.clipboardText = QStringLiteral("two\r\n");
+  QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(m.Text(), QStringLiteral("one\r\ntwo\r\nthree"));
+  m.setReadOnly(true);
+  QTest::keyClick(&m, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(m.Text(), QStringLiteral("one\r\ntwo\r\nthree")) << "a read-only memo takes no paste";
+}
+
 TEST(Controls, CopyGoesThroughTheServices)
 {
   ScriptedServices &s = InstallScriptedServices();
