@@ -1,5 +1,6 @@
 #include "app/startform.h"
 
+#include "banner/banners.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -143,9 +144,10 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1SpecialChars->OnClick = [this] { bu1SpecialCharsClick(); };
   bu1CopyScreen->OnClick = [this] { bu1CopyScreenClick(); };
   bu1ColourFont->OnClick = [this] { bu1ColourFontClick(); };
+  bu1Banner->OnClick = [this] { bu1BannerClick(); };
   bu1ConvertValue->OnClick = [this] { bu1ConvertValueClick(); };
   // The tools of these buttons are not part of this program yet.
-  for (Button *b : {bu1Icons, bu1Convert, bu1Thumbnails, bu1CopyScreen, bu1Buttons, bu1FancyButton, bu1Chop, bu1Banner})
+  for (Button *b : {bu1Icons, bu1Convert, bu1Thumbnails, bu1CopyScreen, bu1Buttons, bu1FancyButton, bu1Chop})
     b->setEnabled(false);
 
   pa1Introduction->setCurrentWidget(ts1About);
@@ -248,6 +250,7 @@ void Tfo1Start::bu1QuickFontClick()
 
 void Tfo1Start::bu1SpecialCharsClick() { fo7Special->MakeVisible(); }
 void Tfo1Start::bu1ColourFontClick() { foKColourFont->Show(); }
+void Tfo1Start::bu1BannerClick() { foLBanner->Show(); }
 void Tfo1Start::bu1ConvertValueClick() { foUConvert->Show(); }
 
 void Tfo1Start::bu1CopyScreenClick()

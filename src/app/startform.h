@@ -38,6 +38,7 @@ public:
   void bu1SpecialCharsClick();
   void bu1CopyScreenClick();
   void bu1ColourFontClick();
+  void bu1BannerClick();
   void bu1ConvertValueClick();
 
 private:

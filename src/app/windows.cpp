@@ -1,6 +1,8 @@
 #include "app/windows.h"
 
 #include "app/startform.h"
+#include "banner/bannerdetails.h"
+#include "banner/banners.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -38,6 +40,8 @@ constexpr StartupWindow Windows[] = {
     Window<fo7Special>("fo7Special"),
     Window<foDMessage>("foDMessage"),
     Window<foKColourFont>("foKColourFont"),
+    Window<foLBanner>("foLBanner"),
+    Window<foMBannerDetails>("foMBannerDetails"),
     Window<foRJPEG>("foRJPEG"),
     Window<foUConvert>("foUConvert"),
 };

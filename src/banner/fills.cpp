@@ -103,12 +103,10 @@ bool CheckBlendList(const QString &list, FillOutcome &out)
     out = FillOutcome{};
     return false;
   }
-  const EditedColours edited = EditColours(list);
-  out.ListChecked = true;
-  out.CheckedList = edited.Text;
-  if (edited.Error || edited.Text.isEmpty()) {
+  out.Checked = EditColours(list);
+  if (out.Checked->Error || out.Checked->Text.isEmpty()) {
     out.result = FillOutcome::Result::Refused;
-    out.Message = edited.Error ? ListError : NothingToBlend;
+    out.Message = out.Checked->Error ? ListError : NothingToBlend;
     return false;
   }
   return true;
@@ -198,7 +196,7 @@ FillOutcome MultiColour(WorkCanvas &canvas, ColourStopList &stops, int width, in
   FillOutcome out;
   if (!CheckBlendList(list, out)) return out;
   if (!SizeAllowed(width, height)) return Refused(SizeError);
-  if (!BuildStops(stops, out.CheckedList, horizontal ? height : width)) {
+  if (!BuildStops(stops, out.Checked->Text, horizontal ? height : width)) {
     out.result = FillOutcome::Result::Refused;
     out.Message = ListError;
     return out;
@@ -215,7 +213,7 @@ FillOutcome Circular(WorkCanvas &canvas, ColourStopList &stops, int width, int h
   if (!CheckBlendList(list, out)) return out;
   if (!SizeAllowed(width, height)) return Refused(SizeError);
   const int d = std::max(width, height);
-  if (!BuildStops(stops, out.CheckedList, (d + 1) / 2)) {
+  if (!BuildStops(stops, out.Checked->Text, (d + 1) / 2)) {
     out.result = FillOutcome::Result::Refused;
     out.Message = ListError;
     return out;
@@ -230,15 +228,13 @@ FillOutcome FillColour(WorkCanvas &canvas, const QString &list)
 {
   FillOutcome out;
   if (list.isEmpty()) return out;
-  const EditedColours edited = EditColours(list);
-  out.ListChecked = true;
-  out.CheckedList = edited.Text;
-  if (edited.Error || edited.Text.isEmpty()) {
+  out.Checked = EditColours(list);
+  if (out.Checked->Error || out.Checked->Text.isEmpty()) {
     out.result = FillOutcome::Result::Refused;
-    out.Message = edited.Error ? SolidError : NoColour;
+    out.Message = out.Checked->Error ? SolidError : NoColour;
     return out;
   }
-  out.SolidColour = edited.Text.left(6);
+  out.SolidColour = out.Checked->Text.left(6);
   int red = 0, green = 0, blue = 0;
   HexToRGB(out.SolidColour, red, green, blue);
   const TRect area = canvas.Rect.Intersected({0, 0, canvas.Bitmap.width(), canvas.Bitmap.height()});

@@ -5,11 +5,13 @@
 // that a fill never disturbs the coloured text window's list). The fills draw into the banner's
 // work canvas and say what happened; what the dialog then shows (messages, the swatch, the focus,
 // the shared foreground colour) is the dialog's business.
+#include "banner/colourlist.h"
 #include "platform/trect.h"
 #include "text/colourstops.h"
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 // The numbers are the ones the banner panel keeps and the objects file stores.
 enum class BackgroundType {
@@ -38,10 +40,8 @@ struct FillOutcome {
   enum class Result { Nothing, Refused, Rendered };
   Result result = Result::Nothing;
   QString Message;
-  // The list as the check left it (normalised, or as typed when an item was too long), to go
-  // back into the colour list edit; empty when the fill does not read the list.
-  bool ListChecked = false;
-  QString CheckedList;
+  // The check of the list, when the fill ran it: the text goes back into the colour list edit.
+  std::optional<EditedColours> Checked;
   BackgroundType Type = BackgroundType::Solid;
   // Solid: the colour value painted (the first six characters of the list).
   QString SolidColour;

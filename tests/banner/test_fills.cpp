@@ -117,7 +117,7 @@ TEST(SpectrumFill, SixtyRowsPutTheStopsOnTheirRows)
   const FillOutcome out = MakeSpectrum(canvas, stops, 468, 60, true);
   EXPECT_EQ(out.result, FillOutcome::Result::Rendered);
   EXPECT_EQ(out.Type, BackgroundType::SpectrumHorizontal);
-  EXPECT_FALSE(out.ListChecked);
+  EXPECT_FALSE(out.Checked);
   EXPECT_EQ(Counts(stops), (std::vector<int>{9, 9, 9, 9, 9, 8, 8}));
   ASSERT_EQ(canvas.Bitmap.size(), QSize(468, 60));
   EXPECT_EQ(canvas.Rect, (TRect{0, 0, 468, 60}));
@@ -185,8 +185,9 @@ TEST(MultiColourFill, HandsTheCheckedListBack)
   WorkCanvas canvas = NewCanvas(20, 10);
   ColourStopList stops;
   const FillOutcome out = MultiColour(canvas, stops, 20, 10, QStringLiteral("F00, 0F0   FF"), true);
-  ASSERT_TRUE(out.ListChecked);
-  EXPECT_EQ(out.CheckedList, QStringLiteral("000F00 0000F0 0000FF"));
+  ASSERT_TRUE(out.Checked);
+  EXPECT_EQ(out.Checked->Text, QStringLiteral("000F00 0000F0 0000FF"));
+  EXPECT_TRUE(out.Checked->Rewritten);
 }
 
 // A refused list leaves the picture, its rectangle and the type as they were.
@@ -214,7 +215,8 @@ TEST(BlendAndRingFills, RefusedListsChangeNothing)
                                           : Circular(canvas, stops, 60, 20, list);
       EXPECT_EQ(out.result, FillOutcome::Result::Refused) << row.list;
       EXPECT_EQ(out.Message, QLatin1String(row.message)) << row.list;
-      EXPECT_EQ(out.CheckedList, QLatin1String(row.checked)) << row.list;
+      ASSERT_TRUE(out.Checked) << row.list;
+      EXPECT_EQ(out.Checked->Text, QLatin1String(row.checked)) << row.list;
       EXPECT_EQ(canvas.Bitmap, before) << row.list;
       EXPECT_EQ(canvas.Rect, (TRect{0, 0, 40, 30})) << row.list;
     }
@@ -230,7 +232,7 @@ TEST(BlendAndRingFills, AnEmptyListDoesNothingAtAll)
                                  FillColour(canvas, QString())}) {
     EXPECT_EQ(out.result, FillOutcome::Result::Nothing);
     EXPECT_TRUE(out.Message.isEmpty());
-    EXPECT_FALSE(out.ListChecked);
+    EXPECT_FALSE(out.Checked);
   }
   EXPECT_EQ(canvas.Bitmap, before);
 }
