@@ -38,6 +38,8 @@ TfoMBannerDetails::TfoMBannerDetails() : Form(QStringLiteral("foMBannerDetails")
   SetBorder(BorderStyle::Dialog, false);
   SetHasCloseBox(false);
   SetClientSize(196, 402);
+  // Beside the banner window, so that the banner stays in sight while its details change.
+  move(640, 12);
 
   laMSize = new Label(this, QStringLiteral("laMSize"), QStringLiteral("Banner dimensions"));
   PlaceAt(laMSize, 18, 4);
@@ -440,7 +442,7 @@ void TfoMBannerDetails::buMScreenClick()
   Hide();
   foLBanner->Hide();
   if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  PickerCaller = 5;
+  PickerCaller = PickerCallerCode::BannerDetails;
   fo6Picker->Show();
 }
 

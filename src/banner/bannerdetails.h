@@ -5,6 +5,7 @@
 // the list and the picture after OK; Cancel puts back everything the dialog found.
 #include "banner/fills.h"
 #include "platform/controls.h"
+#include "platform/focuslistener.h"
 #include "platform/form.h"
 #include "platform/imagecontrol.h"
 #include "text/colourstops.h"
@@ -12,15 +13,16 @@
 #include <functional>
 
 // A button that reports taking the focus, as the details dialog's OK checks then.
-class FocusButton : public Button {
+class FocusButton : public Button, public FocusListener {
   Q_OBJECT
 public:
   using Button::Button;
   std::function<void()> OnEnter;
-  Q_INVOKABLE void DoEnter()
+  void DoEnter() override
   {
     if (OnEnter) OnEnter();
   }
+  void DoExit() override {}
 };
 
 class TfoMBannerDetails : public Form {

@@ -7,6 +7,7 @@
 #include "banner/toolglyphs.h"
 #include "platform/application.h"
 #include "platform/imagelimits.h"
+#include "platform/runtime.h"
 #include "shared/colourstate.h"
 
 #include <QMenuBar>

@@ -105,6 +105,12 @@ QMenuBar *Form::CreateMenuBar(const QString &name)
   auto *bar = new QMenuBar(this);
   bar->setObjectName(name);
   bar->setNativeMenuBar(false);
+  // The bar keeps the desktop's face colour, set apart from the window's own.
+  QPalette barPalette = bar->palette();
+  barPalette.setColor(QPalette::Window, ToQColor(colours::ButtonFace));
+  barPalette.setColor(QPalette::Button, ToQColor(colours::ButtonFace));
+  bar->setPalette(barPalette);
+  bar->setAutoFillBackground(true);
   // An empty bar measures thinner than one with menus; measure it with a stand-in item.
   QAction *probe = bar->addAction(QStringLiteral("X"));
   const int h = bar->sizeHint().height();

@@ -232,7 +232,9 @@ public:
   void ProcessMessages() override
   {
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // Input waits for the handler to end: a press and release handled inside the handler that
+    // let them run would reach a button out of order and leave it stuck down.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
 
 private:

@@ -81,7 +81,8 @@ public:
   virtual void SetWaitCursor(bool on) = 0;
   // Blocks without letting any event run.
   virtual void Sleep(int milliseconds) = 0;
-  // Lets the pending events run, repaints among them.
+  // Lets the pending events run, repaints among them; the user's input waits until the
+  // handler that asks has ended.
   virtual void ProcessMessages() = 0;
 };
 

@@ -114,12 +114,6 @@ TfoKColourFont::TfoKColourFont() : Form(QStringLiteral("foKColourFont"))
                        QStringLiteral("Select colour from screen"), [this] { pmKScreenClick(); });
   ShowColourSources = [this](int x, int y) { pmKColours->Popup(x, y); };
 
-  // The bar keeps the desktop's face colour, set apart from the window's own.
-  QPalette barPalette = mbKMainMenu->palette();
-  barPalette.setColor(QPalette::Window, ToQColor(colours::ButtonFace));
-  barPalette.setColor(QPalette::Button, ToQColor(colours::ButtonFace));
-  mbKMainMenu->setPalette(barPalette);
-  mbKMainMenu->setAutoFillBackground(true);
   SetBounds(200, 108, 324, 310);
 
   laKText = new Label(this, QStringLiteral("laKText"), QStringLiteral("Text to be coloured"));

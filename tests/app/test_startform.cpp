@@ -206,8 +206,12 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   EXPECT_EQ(PickerCaller, PickerCallerCode::StartWindow);
   // buttons whose tools are not part of the program are present but disabled
   for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1Convert, fo1Start->bu1Thumbnails, fo1Start->bu1CopyScreen,
-                    fo1Start->bu1Buttons, fo1Start->bu1FancyButton, fo1Start->bu1Chop, fo1Start->bu1Banner})
+                    fo1Start->bu1Buttons, fo1Start->bu1FancyButton, fo1Start->bu1Chop})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  fo1Start->Show();
+  fo1Start->bu1Banner->click();
+  EXPECT_TRUE(Application::Instance().FindForm("foLBanner")->Visible());
+  EXPECT_TRUE(fo1Start->Visible()) << "the start window stays";
 }
 
 TEST_F(StartWindow, JpegQualityDialogPresetsSeventyAndTakesThePositionOnOkOnly)

@@ -530,6 +530,10 @@ TEST_F(Picker, ReturnsToTheWindowThatOpenedIt)
 {
   Form *colourFont = Application::Instance().FindForm(QStringLiteral("foKColourFont"));
   ASSERT_NE(colourFont, nullptr);
+  Form *banner = Application::Instance().FindForm(QStringLiteral("foLBanner"));
+  Form *details = Application::Instance().FindForm(QStringLiteral("foMBannerDetails"));
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(details, nullptr);
   const struct {
     PickerCallerCode caller;
     bool ok;
@@ -541,8 +545,9 @@ TEST_F(Picker, ReturnsToTheWindowThatOpenedIt)
       {PickerCallerCode::ColouredText, false, {fo1Start, colourFont}},
       {PickerCallerCode::None, true, {fo1Start}},
       {PickerCallerCode{9}, false, {fo1Start}},
-      // windows that are not part of the program: only the start window comes back
-      {PickerCallerCode::ShapeDialog, true, {fo1Start}},
+      {PickerCallerCode::BannerDetails, false, {fo1Start, banner, details}},
+      // windows that are not part of the program: only those that are come back
+      {PickerCallerCode::ShapeDialog, true, {fo1Start, banner}},
       {PickerCallerCode::IconWindow, false, {fo1Start}},
   };
   for (const auto &r : rows) {

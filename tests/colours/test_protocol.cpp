@@ -385,16 +385,14 @@ TEST_F(PickerReturn, AToolBroughtBackTakesThePickUpInItsRepaint)
 
 TEST_F(PickerReturn, TheBannerDialogsComeBackWithTheBannerWindowInFront)
 {
-  StandInTool banner(QStringLiteral("foLBanner"));
   StandInTool shape(QStringLiteral("foQShape"));
-  StandInTool details(QStringLiteral("foMBannerDetails"));
   HideAll();
   PickerCaller = PickerCallerCode::ShapeDialog;
   BringBackPickerCaller();
   ProcessEvents();
-  EXPECT_TRUE(banner.Visible());
+  EXPECT_TRUE(Application::Instance().FindForm(QStringLiteral("foLBanner"))->Visible());
   EXPECT_TRUE(shape.Visible());
-  EXPECT_FALSE(details.Visible());
+  EXPECT_FALSE(Application::Instance().FindForm(QStringLiteral("foMBannerDetails"))->Visible());
   EXPECT_EQ(Application::Instance().LastActive(), &shape) << "the dialog is shown after the banner window";
 }
 
