@@ -38,8 +38,9 @@ TfoMBannerDetails::TfoMBannerDetails() : Form(QStringLiteral("foMBannerDetails")
   SetBorder(BorderStyle::Dialog, false);
   SetHasCloseBox(false);
   SetClientSize(196, 402);
-  // Beside the banner window, so that the banner stays in sight while its details change.
-  move(640, 12);
+  // Right of a new banner, so that it stays in sight, and under the colour windows' place, so
+  // that their going repaints this dialog and its list takes the colour up.
+  move(470, 12);
 
   laMSize = new Label(this, QStringLiteral("laMSize"), QStringLiteral("Banner dimensions"));
   PlaceAt(laMSize, 18, 4);

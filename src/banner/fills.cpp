@@ -3,11 +3,11 @@
 #include "shared/colourstate.h"
 #include "banner/colourlist.h"
 #include "platform/imagelimits.h"
+#include "platform/raster.h"
 #include "platform/tcolor.h"
 
 #include <QtGlobal>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 const QString BannerSpectrum = QStringLiteral("FF0000 FFFF00 00FF00 00FFFF 0000FF FF00FF FF0000");
@@ -37,31 +37,10 @@ void SizeCanvas(WorkCanvas &canvas, int width, int height)
   canvas.Rect = {0, 0, width, height};
 }
 
-struct Span {
-  int from = 1, to = 0; // inclusive; empty when from > to
-  bool Empty() const { return from > to; }
-};
-
-// Row y of the filled ellipse inscribed in [l, r) x [t, b): the pixels whose centres lie inside.
-// sync: the platform's ellipse fill; a ring must cover exactly what the canvas would paint.
-Span EllipseRow(int l, int t, int r, int b, int y)
+void FillSpan(std::uint32_t *row, int size, std::int64_t from, std::int64_t to, std::uint32_t pixel)
 {
-  if (y < t || y >= b || r <= l) return {};
-  const double width = double(r - l), height = double(b - t);
-  const double distance = double(std::abs(2 * y + 1 - (t + b)));
-  const double inner = height * height - distance * distance;
-  if (inner < 0) return {};
-  const double half = width * std::sqrt(inner) / height;
-  const int from = int(std::ceil((double(l + r - 1) - half) / 2));
-  const int to = (l + r - 1) - from;
-  if (from > to) return {};
-  return {from, to};
-}
-
-void FillSpan(std::uint32_t *row, int size, int from, int to, std::uint32_t pixel)
-{
-  from = std::max(from, 0);
-  to = std::min(to, size - 1);
+  from = std::max<std::int64_t>(from, 0);
+  to = std::min<std::int64_t>(to, size - 1);
   if (from <= to) std::fill(row + from, row + to + 1, pixel);
 }
 
@@ -150,7 +129,9 @@ void DrawCircles(WorkCanvas &canvas, ColourStopList &stops, int width, int heigh
 
   const std::uint32_t white = ToPixel(colours::White);
   std::vector<std::uint32_t> squareRow(static_cast<size_t>(side));
-  std::vector<Span> spans(size_t(std::max(passes, 0)));
+  // Row sy of ring c is the platform's ellipse row, so the rings are exactly what painting every
+  // ellipse in turn would leave.
+  std::vector<raster::Span> spans(size_t(std::max(passes, 0)));
   int lastSourceY = -1;
   for (int y = 0; y < height; ++y) {
     auto *line = reinterpret_cast<std::uint32_t *>(canvas.Bitmap.scanLine(y));
@@ -164,18 +145,20 @@ void DrawCircles(WorkCanvas &canvas, ColourStopList &stops, int width, int heigh
     // Row sy of the square as the passes leave it: pass 0's square, then ring after ring.
     std::fill(squareRow.begin(), squareRow.end(), white);
     if (passes > 0 && sy < d) std::fill(squareRow.begin(), squareRow.begin() + d, ring[0]);
-    for (int c = 0; c < passes; ++c) spans[size_t(c)] = EllipseRow(1 + c, 1 + c, d - 2 - c, d - 2 - c, sy);
+    // The innermost boxes, one pixel wide or inverted, leave nothing visible.
+    for (int c = 0; c < passes; ++c)
+      spans[size_t(c)] = d - 3 - 2 * c >= 2 ? raster::EllipseRow(1 + c, 1 + c, d - 2 - c, d - 2 - c, sy) : raster::Span{};
     for (int c = 0; c < passes; ++c) {
-      const Span &here = spans[size_t(c)];
+      const raster::Span &here = spans[size_t(c)];
       if (here.Empty()) continue;
       const bool last = c + 1 == passes;
-      const Span next = last ? Span{} : spans[size_t(c) + 1];
-      if (!next.Empty() && next.from >= here.from && next.to <= here.to) {
+      const raster::Span next = last ? raster::Span{} : spans[size_t(c) + 1];
+      if (!next.Empty() && next.From >= here.From && next.To <= here.To) {
         // The next ring covers the middle of this one: only the two ends keep this colour.
-        FillSpan(squareRow.data(), side, here.from, next.from - 1, ring[size_t(c)]);
-        FillSpan(squareRow.data(), side, next.to + 1, here.to, ring[size_t(c)]);
+        FillSpan(squareRow.data(), side, here.From, next.From - 1, ring[size_t(c)]);
+        FillSpan(squareRow.data(), side, next.To + 1, here.To, ring[size_t(c)]);
       } else {
-        FillSpan(squareRow.data(), side, here.from, here.to, ring[size_t(c)]);
+        FillSpan(squareRow.data(), side, here.From, here.To, ring[size_t(c)]);
       }
     }
     for (int x = 0; x < width; ++x) line[x] = squareRow[size_t(left + int((std::int64_t(x) * sourceWidth) / width))];

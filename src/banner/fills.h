@@ -53,7 +53,8 @@ void ColourBlend(WorkCanvas &canvas, ColourStopList &stops, int width, int heigh
 
 // Ring renderer: on a square of side S (D + 2 for an odd D = max(W, H), D + 3 for an even one)
 // filled with the first colour over [0, D) x [0, D), pass c paints the filled ellipse of the box
-// (1 + c, 1 + c, D - 2 - c, D - 2 - c), right and bottom exclusive, for c < D div 2. The centre
+// (1 + c, 1 + c, D - 2 - c, D - 2 - c), right and bottom exclusive, for c < D div 2; the innermost
+// boxes, one pixel wide or inverted, paint nothing. The centre
 // (S - W) div 2, (S - H) div 2, W - 1 by H - 1 pixels, is stretched onto the W x H canvas.
 // Each pixel is written once: as every ring lies inside the one before, a row only needs the
 // pieces between neighbouring rings, so the cost follows the area rather than area x rings.

@@ -1,5 +1,6 @@
 // The banner backgrounds: bands of the spectrum and of a user's list, rings and a solid colour.
 #include "banner/fills.h"
+#include "platform/canvas.h"
 #include "support/testfiles.h"
 
 #include <QStringList>
@@ -83,7 +84,8 @@ QImage ReferenceRings(int w, int h, const QString &list)
       for (int y = 0; y < d; ++y)
         for (int x = 0; x < d; ++x) square.setPixel(x, y, pixel);
     const long long l = 1 + c, t = 1 + c, r = d - 2 - c, b = d - 2 - c;
-    if (r <= l || b <= t) continue;
+    // Boxes one pixel wide or inverted leave nothing visible.
+    if (r - l < 2 || b - t < 2) continue;
     for (long long y = t; y < b; ++y)
       for (long long x = l; x < r; ++x) {
         // Centre (x + 1/2, y + 1/2) inside: ((2x + 1 - (l + r)) / (r - l))^2 + (...)^2 <= 1.
@@ -96,6 +98,32 @@ QImage ReferenceRings(int w, int h, const QString &list)
   QImage out(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) out.setPixel(x, y, square.pixel(left + x * (w - 1) / w, top + y * (h - 1) / h));
+  return out;
+}
+
+// The same procedure with the platform's own filled ellipse, pen clear, each ring painted whole.
+QImage CanvasRings(int w, int h, const QString &list)
+{
+  ColourStopList stops;
+  QString colours;
+  stops.UnpackMultiColour(list, colours, {});
+  const int d = std::max(w, h);
+  stops.SetIncrements((d + 1) / 2, colours);
+  ColourStopReader reader(stops);
+  const int side = d % 2 ? d + 2 : d + 3;
+  QImage square(side, side, QImage::Format_RGB32);
+  square.fill(Qt::white);
+  Canvas canvas(square);
+  canvas.pen.Style = PenStyle::Clear;
+  for (int c = 0; c < d / 2; ++c) {
+    const StopRGB colour = reader.Next();
+    canvas.brush.Color = RGBColor(colour.Red, colour.Green, colour.Blue);
+    if (c == 0) canvas.FillRect({0, 0, d, d});
+    if (d - 3 - 2 * c >= 2) canvas.Ellipse(1 + c, 1 + c, d - 2 - c, d - 2 - c);
+  }
+  QImage out(w, h, QImage::Format_RGB32);
+  Canvas target(out);
+  target.CopyRect({0, 0, w, h}, square, {(side - w) / 2, (side - h) / 2, (side - w) / 2 + w - 1, (side - h) / 2 + h - 1});
   return out;
 }
 
@@ -278,6 +306,10 @@ TEST(CircularFill, EqualsPaintingEveryRingInTurn)
       ColourStopList stops;
       ASSERT_EQ(Circular(canvas, stops, w, h, list).result, FillOutcome::Result::Rendered);
       EXPECT_EQ(canvas.Bitmap, ReferenceRings(w, h, list)) << w << " x " << h << " " << list.toStdString();
+      const QImage painted = CanvasRings(w, h, list);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(HexAt(canvas.Bitmap, x, y), HexAt(painted, x, y)) << "as the canvas paints them, " << w << " x " << h << " at " << x << "," << y;
     }
 }
 
@@ -306,7 +338,7 @@ TEST(CircularFill, FullSizeBannerTakesTheCentreOfItsSquare)
       QRgb want = ring[0];
       for (long long c = 0; c < 314; ++c) {
         const long long l = 1 + c, r = 626 - c;
-        if (r <= l) break;
+        if (r - l < 2) break;
         const long long dx = 2 * sx + 1 - (l + r), dy = 2 * sy + 1 - (l + r), size = r - l;
         if (dx * dx + dy * dy <= size * size) want = ring[size_t(c)];
       }
