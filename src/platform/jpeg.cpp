@@ -170,7 +170,15 @@ using DecodeJobPtr = std::unique_ptr<DecodeJob, DecodeJobDeleter>;
   return true;
 }
 
-enum class Pixels { Grey, Rgb, Cmyk, InvertedCmyk };
+// Bgrx: libjpeg writes the picture's own 32-bit pixels (blue, green, red, 0xFF in memory, which
+// is QImage's Format_RGB32 on a little-endian machine), straight into the image's rows.
+enum class Pixels { Grey, Rgb, Bgrx, Cmyk, InvertedCmyk };
+
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr bool kPixelsAreBgrx = true;
+#else
+constexpr bool kPixelsAreBgrx = false;
+#endif
 
 int Scale(int a, int b)
 {
@@ -186,7 +194,7 @@ int Scale(int a, int b)
   const JDIMENSION width = cinfo->output_width;
   while (cinfo->output_scanline < cinfo->output_height) {
     QRgb *out = reinterpret_cast<QRgb *>(bits + qsizetype(cinfo->output_scanline) * bytesPerLine);
-    JSAMPROW rows[1] = {row};
+    JSAMPROW rows[1] = {pixels == Pixels::Bgrx ? reinterpret_cast<JSAMPLE *>(out) : row};
     if (jpeg_read_scanlines(cinfo, rows, 1) != 1) return false;
     const JSAMPLE *s = row;
     switch (pixels) {
@@ -196,6 +204,7 @@ int Scale(int a, int b)
     case Pixels::Rgb:
       for (JDIMENSION x = 0; x < width; ++x, s += 3) out[x] = qRgb(s[0], s[1], s[2]);
       break;
+    case Pixels::Bgrx: break;
     case Pixels::Cmyk:
       for (JDIMENSION x = 0; x < width; ++x, s += 4) {
         const int k = 255 - s[3];
@@ -314,6 +323,8 @@ void TermDestination(j_compress_ptr cinfo)
 }
 
 // `bits` holds 32-bit pixels `bytesPerLine` apart; `row` has room for one row of RGB samples.
+// On a little-endian machine the pixels go to libjpeg as they are (blue, green, red, unused) and
+// `row` is not used.
 [[gnu::noinline]] bool RunCompress(EncodeJob *job, const uchar *bits, qsizetype bytesPerLine, int width,
                                    int height, int quality, JSAMPLE *row)
 {
@@ -321,13 +332,18 @@ void TermDestination(j_compress_ptr cinfo)
   jpeg_compress_struct *cinfo = &job->cinfo;
   cinfo->image_width = JDIMENSION(width);
   cinfo->image_height = JDIMENSION(height);
-  cinfo->input_components = 3;
-  cinfo->in_color_space = JCS_RGB;
+  cinfo->input_components = kPixelsAreBgrx ? 4 : 3;
+  cinfo->in_color_space = kPixelsAreBgrx ? JCS_EXT_BGRX : JCS_RGB;
   jpeg_set_defaults(cinfo);  // YCbCr with 2x2 luma sampling, JFIF marker, Huffman tables as given
   jpeg_set_quality(cinfo, quality, TRUE);
   jpeg_start_compress(cinfo, TRUE);
   while (cinfo->next_scanline < cinfo->image_height) {
     const QRgb *in = reinterpret_cast<const QRgb *>(bits + qsizetype(cinfo->next_scanline) * bytesPerLine);
+    if constexpr (kPixelsAreBgrx) {
+      JSAMPROW rows[1] = {const_cast<JSAMPLE *>(reinterpret_cast<const JSAMPLE *>(in))};
+      jpeg_write_scanlines(cinfo, rows, 1);
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
       row[3 * x] = JSAMPLE(qRed(in[x]));
       row[3 * x + 1] = JSAMPLE(qGreen(in[x]));
@@ -356,13 +372,29 @@ QSize ReadJpegSize(const QByteArray &data)
   throw ErrorOf(state);
 }
 
-QImage DecodeJpeg(const QByteArray &data)
+namespace {
+
+// The decoder behind DecodeJpeg and DecodeJpegScaled; an empty `atLeast` decodes at full size.
+QImage Decode(const QByteArray &data, QSize atLeast, QSize *fullSize)
 {
   DecodeJobPtr job = StartDecode(data);
   if (!RunReadHeader(job.get())) throw ErrorOf(job->errors);
   jpeg_decompress_struct &cinfo = job->cinfo;
   if (!ImageSizeAllowed(cinfo.image_width, cinfo.image_height))
     throw FileError(QStringLiteral("JPEG image is too large"));
+  if (fullSize) *fullSize = QSize(int(cinfo.image_width), int(cinfo.image_height));
+  if (atLeast.width() > 0 && atLeast.height() > 0) {
+    // The smallest of libjpeg's scales n/8 whose output (rounded up, as libjpeg rounds) still
+    // covers the size asked for on both sides.
+    const auto covers = [&](unsigned n) {
+      return (cinfo.image_width * n + 7) / 8 >= unsigned(atLeast.width()) &&
+             (cinfo.image_height * n + 7) / 8 >= unsigned(atLeast.height());
+    };
+    unsigned n = 1;
+    while (n < 8 && !covers(n)) ++n;
+    cinfo.scale_num = n;
+    cinfo.scale_denom = 8;
+  }
 
   Pixels pixels = Pixels::Rgb;
   switch (cinfo.jpeg_color_space) {
@@ -377,7 +409,8 @@ QImage DecodeJpeg(const QByteArray &data)
     break;
   case JCS_YCbCr:
   case JCS_RGB:
-    cinfo.out_color_space = JCS_RGB;
+    cinfo.out_color_space = kPixelsAreBgrx ? JCS_EXT_BGRX : JCS_RGB;
+    pixels = kPixelsAreBgrx ? Pixels::Bgrx : Pixels::Rgb;
     break;
   default: throw FileError(QStringLiteral("Unsupported JPEG colour format"));
   }
@@ -393,6 +426,15 @@ QImage DecodeJpeg(const QByteArray &data)
   // Every row is in; what follows the last scan (normally just the end marker) cannot change them.
   RunFinishDecompress(job.get());
   return image;
+}
+
+} // namespace
+
+QImage DecodeJpeg(const QByteArray &data) { return Decode(data, QSize(), nullptr); }
+
+QImage DecodeJpegScaled(const QByteArray &data, QSize atLeast, QSize &fullSize)
+{
+  return Decode(data, atLeast, &fullSize);
 }
 
 QImage LoadJpegFile(const QString &path)

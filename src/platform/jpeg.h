@@ -24,6 +24,12 @@ QImage DecodeJpeg(const QByteArray &data);
 // Reads and decodes a file; the FileError carries the path.
 QImage LoadJpegFile(const QString &path);
 
+// As DecodeJpeg, but through libjpeg's DCT scaling: at the smallest scale n/8 (n = 1..8) whose
+// picture still has at least atLeast's width and height, so that a small copy of a large picture
+// costs a fraction of decoding it whole. fullSize gets the picture's own size. The size limit
+// applies to the picture's own size. Throws FileError.
+QImage DecodeJpegScaled(const QByteArray &data, QSize atLeast, QSize &fullSize);
+
 // A baseline JFIF file (YCbCr, 4:2:0) at the quality given, clamped to 1..100. The colour of each
 // pixel is written as it is; alpha is dropped. Throws FileError for an empty picture.
 QByteArray EncodeJpeg(const QImage &image, int quality);
