@@ -422,12 +422,36 @@ QByteArray EncodeBmp24(const QImage &image)
           : image.convertToFormat(QImage::Format_ARGB32);
   const int w = source.width();
   const int h = source.height();
+  QByteArray bytes = NewBmp24(w, h);
+  const qint64 stride = (qint64(w) * 3 + 3) / 4 * 4;
+  uchar *pixels = reinterpret_cast<uchar *>(bytes.data()) + kFileHeaderSize + kInfoHeaderSize;
+  for (int y = 0; y < h; ++y) {
+    const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+    uchar *out = pixels + (h - 1 - y) * stride;
+    for (int x = 0; x < w; ++x) {
+      out[3 * x] = uchar(qBlue(in[x]));
+      out[3 * x + 1] = uchar(qGreen(in[x]));
+      out[3 * x + 2] = uchar(qRed(in[x]));
+    }
+  }
+  return bytes;
+}
+
+QByteArray NewBmp24(int w, int h)
+{
+  if (w <= 0 || h <= 0) Fail(kEmpty);
   const qint64 stride = (qint64(w) * 3 + 3) / 4 * 4;
   const qint64 imageSize = stride * h;
   const qint64 fileSize = kFileHeaderSize + kInfoHeaderSize + imageSize;
   if (fileSize > qint64(UINT32_MAX)) Fail(kTooLarge);
 
-  QByteArray bytes(qsizetype(fileSize), '\0');
+  // Not cleared as a whole: the writer fills every pixel, and only the padding must be zero.
+  QByteArray bytes(qsizetype(fileSize), Qt::Uninitialized);
+  std::fill_n(bytes.data(), kFileHeaderSize + kInfoHeaderSize, '\0');
+  if (const qint64 padding = stride - qint64(w) * 3) {
+    for (qint64 y = 0; y < h; ++y)
+      std::fill_n(bytes.data() + kFileHeaderSize + kInfoHeaderSize + y * stride + qint64(w) * 3, padding, '\0');
+  }
   auto *p = reinterpret_cast<uchar *>(bytes.data());
   p[0] = 'B';
   p[1] = 'M';
@@ -441,18 +465,28 @@ QByteArray EncodeBmp24(const QImage &image)
   PutU16(info + 14, 24);   // bits per pixel
   PutU32(info + 20, quint32(imageSize));
   // Compression, both resolutions, colours used and important stay 0.
-
-  uchar *pixels = info + kInfoHeaderSize;
-  for (int y = 0; y < h; ++y) {
-    const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-    uchar *out = pixels + (h - 1 - y) * stride;
-    for (int x = 0; x < w; ++x) {
-      out[3 * x] = uchar(qBlue(in[x]));
-      out[3 * x + 1] = uchar(qGreen(in[x]));
-      out[3 * x + 2] = uchar(qRed(in[x]));
-    }
-  }
   return bytes;
+}
+
+uchar *Bmp24Row(QByteArray &file, int y)
+{
+  const int w = int(U32(file, kFileHeaderSize + 4));
+  const int h = int(U32(file, kFileHeaderSize + 8));
+  const qint64 stride = (qint64(w) * 3 + 3) / 4 * 4;
+  return reinterpret_cast<uchar *>(file.data()) + kFileHeaderSize + kInfoHeaderSize + (h - 1 - y) * stride;
+}
+
+std::optional<BgrRows> Bgr24RowsOf(const QByteArray &data)
+{
+  const Layout L = ParseFile(data, data.size(), Purpose::Decode);
+  if (L.bitCount != 24 || L.compression != kBiRgb) return std::nullopt;
+  const auto *first = reinterpret_cast<const uchar *>(data.constData()) + L.pixelOffset;
+  BgrRows rows;
+  rows.width = int(L.width);
+  rows.height = int(L.height);
+  rows.top = L.topDown ? first : first + (L.height - 1) * L.stride;
+  rows.step = L.topDown ? L.stride : -L.stride;
+  return rows;
 }
 
 void SaveBmpFile(const QString &path, const QImage &image)

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 struct BmpInfo {
   int width = 0;
   int height = 0;     // always positive; topDown tells the row order
@@ -56,6 +58,25 @@ QImage LoadBmpFile(const QString &path);
 // Throws FileError for an empty picture.
 // sync: DecodeBmp reads what this writes.
 QByteArray EncodeBmp24(const QImage &image);
+
+// An EncodeBmp24 file of width x height whose pixels are still to be written (each row's padding
+// already zero), for a decoder that writes rows straight into the file's bytes: Bmp24Row gives
+// where row y (0 is the top row) starts. Throws FileError for an empty or too large picture.
+// sync: EncodeBmp24 writes the same headers.
+QByteArray NewBmp24(int width, int height);
+uchar *Bmp24Row(QByteArray &file, int y);
+
+// The rows of an uncompressed 24-bit bitmap as they lie in its data (blue, green, red), top row
+// first: row y starts at top + y * step (step is negative for a bottom-up file), so that an
+// encoder can take them without a copy. Nothing for any other kind of bitmap. Throws FileError
+// as DecodeBmp does.
+struct BgrRows {
+  const uchar *top = nullptr;
+  qint64 step = 0;
+  int width = 0;
+  int height = 0;
+};
+std::optional<BgrRows> Bgr24RowsOf(const QByteArray &data);
 
 // EncodeBmp24 saved atomically to path; the FileError carries the path.
 void SaveBmpFile(const QString &path, const QImage &image);

@@ -1,5 +1,6 @@
 #include "platform/jpeg.h"
 
+#include "platform/bmp.h"
 #include "platform/fileerror.h"
 #include "platform/imagelimits.h"
 #include "platform/savefile.h"
@@ -220,6 +221,18 @@ int Scale(int a, int b)
   return true;
 }
 
+// Reads every row into the rows of a NewBmp24 file of the output's size.
+[[gnu::noinline]] bool RunReadBgrRows(DecodeJob *job, QByteArray &file)
+{
+  if (setjmp(job->errors.jump)) return false;
+  jpeg_decompress_struct *cinfo = &job->cinfo;
+  while (cinfo->output_scanline < cinfo->output_height) {
+    JSAMPROW rows[1] = {Bmp24Row(file, int(cinfo->output_scanline))};
+    if (jpeg_read_scanlines(cinfo, rows, 1) != 1) return false;
+  }
+  return true;
+}
+
 [[gnu::noinline]] bool RunFinishDecompress(DecodeJob *job)
 {
   if (setjmp(job->errors.jump)) return false;
@@ -323,27 +336,39 @@ void TermDestination(j_compress_ptr cinfo)
 }
 
 // `bits` holds 32-bit pixels `bytesPerLine` apart; `row` has room for one row of RGB samples.
-// On a little-endian machine the pixels go to libjpeg as they are (blue, green, red, unused) and
-// `row` is not used.
-[[gnu::noinline]] bool RunCompress(EncodeJob *job, const uchar *bits, qsizetype bytesPerLine, int width,
-                                   int height, int quality, JSAMPLE *row)
+// The rows to encode: row y starts at top + y * step. Direct rows go to libjpeg as they are, in
+// `space` with `components` samples a pixel; otherwise they are 32-bit pixels that are copied
+// into `row` as red, green, blue first.
+struct SourceRows {
+  const uchar *top;
+  qint64 step;
+  int width;
+  int height;
+  bool direct;
+  J_COLOR_SPACE space;
+  int components;
+};
+
+[[gnu::noinline]] bool RunCompress(EncodeJob *job, const SourceRows &source, int quality, JSAMPLE *row)
 {
   if (setjmp(job->errors.jump)) return false;
   jpeg_compress_struct *cinfo = &job->cinfo;
+  const int width = source.width;
   cinfo->image_width = JDIMENSION(width);
-  cinfo->image_height = JDIMENSION(height);
-  cinfo->input_components = kPixelsAreBgrx ? 4 : 3;
-  cinfo->in_color_space = kPixelsAreBgrx ? JCS_EXT_BGRX : JCS_RGB;
+  cinfo->image_height = JDIMENSION(source.height);
+  cinfo->input_components = source.components;
+  cinfo->in_color_space = source.space;
   jpeg_set_defaults(cinfo);  // YCbCr with 2x2 luma sampling, JFIF marker, Huffman tables as given
   jpeg_set_quality(cinfo, quality, TRUE);
   jpeg_start_compress(cinfo, TRUE);
   while (cinfo->next_scanline < cinfo->image_height) {
-    const QRgb *in = reinterpret_cast<const QRgb *>(bits + qsizetype(cinfo->next_scanline) * bytesPerLine);
-    if constexpr (kPixelsAreBgrx) {
-      JSAMPROW rows[1] = {const_cast<JSAMPLE *>(reinterpret_cast<const JSAMPLE *>(in))};
+    const uchar *line = source.top + qint64(cinfo->next_scanline) * source.step;
+    if (source.direct) {
+      JSAMPROW rows[1] = {const_cast<JSAMPLE *>(line)};
       jpeg_write_scanlines(cinfo, rows, 1);
       continue;
     }
+    const QRgb *in = reinterpret_cast<const QRgb *>(line);
     for (int x = 0; x < width; ++x) {
       row[3 * x] = JSAMPLE(qRed(in[x]));
       row[3 * x + 1] = JSAMPLE(qGreen(in[x]));
@@ -446,14 +471,10 @@ QImage LoadJpegFile(const QString &path)
   }
 }
 
-QByteArray EncodeJpeg(const QImage &image, int quality)
+namespace {
+
+QByteArray Encode(const SourceRows &source, int quality)
 {
-  if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-    throw FileError(QStringLiteral("The picture is empty"));
-  const QImage source =
-      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-          ? image
-          : image.convertToFormat(QImage::Format_ARGB32);
   EncodeJobPtr job(new EncodeJob{});
   job->buffer = nullptr;
   job->capacity = 0;
@@ -462,11 +483,52 @@ QByteArray EncodeJpeg(const QImage &image, int quality)
   InitErrors(job->errors);
   job->cinfo.err = &job->errors.pub;
   if (!RunCreateCompress(job.get())) throw ErrorOf(job->errors);
-  std::vector<JSAMPLE> row(size_t(source.width()) * 3);
-  if (!RunCompress(job.get(), source.constBits(), source.bytesPerLine(), source.width(), source.height(),
-                   std::clamp(quality, 1, 100), row.data()))
-    throw ErrorOf(job->errors);
+  std::vector<JSAMPLE> row(source.direct ? 0 : size_t(source.width) * 3);
+  if (!RunCompress(job.get(), source, std::clamp(quality, 1, 100), row.data())) throw ErrorOf(job->errors);
   return QByteArray(reinterpret_cast<const char *>(job->buffer), qsizetype(job->used));
+}
+
+} // namespace
+
+QByteArray EncodeJpeg(const QImage &image, int quality)
+{
+  if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+    throw FileError(QStringLiteral("The picture is empty"));
+  const QImage source =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+          ? image
+          : image.convertToFormat(QImage::Format_ARGB32);
+  // On a little-endian machine the pixels go to libjpeg as they lie (blue, green, red, unused).
+  return Encode({source.constBits(), source.bytesPerLine(), source.width(), source.height(), kPixelsAreBgrx,
+                 kPixelsAreBgrx ? JCS_EXT_BGRX : JCS_RGB, kPixelsAreBgrx ? 4 : 3},
+                quality);
+}
+
+QByteArray EncodeJpegBgr(const BgrRows &rows, int quality)
+{
+  if (rows.top == nullptr || rows.width <= 0 || rows.height <= 0) throw FileError(QStringLiteral("The picture is empty"));
+  return Encode({rows.top, rows.step, rows.width, rows.height, true, JCS_EXT_BGR, 3}, quality);
+}
+
+QByteArray DecodeJpegToBmp24(const QByteArray &data)
+{
+  DecodeJobPtr job = StartDecode(data);
+  if (!RunReadHeader(job.get())) throw ErrorOf(job->errors);
+  jpeg_decompress_struct &cinfo = job->cinfo;
+  if (!ImageSizeAllowed(cinfo.image_width, cinfo.image_height))
+    throw FileError(QStringLiteral("JPEG image is too large"));
+  // libjpeg gives grey, YCbCr and RGB pictures as blue, green, red straight into the file's
+  // rows; CMYK needs the conversion of the general decoder.
+  if (cinfo.jpeg_color_space != JCS_GRAYSCALE && cinfo.jpeg_color_space != JCS_YCbCr &&
+      cinfo.jpeg_color_space != JCS_RGB)
+    return EncodeBmp24(DecodeJpeg(data));
+  cinfo.out_color_space = JCS_EXT_BGR;
+  if (!RunStartDecompress(job.get())) throw ErrorOf(job->errors);
+  if (cinfo.output_components != 3) throw FileError(QStringLiteral("Unsupported JPEG colour format"));
+  QByteArray file = NewBmp24(int(cinfo.output_width), int(cinfo.output_height));
+  if (!RunReadBgrRows(job.get(), file)) throw ErrorOf(job->errors);
+  RunFinishDecompress(job.get());
+  return file;
 }
 
 void SaveJpegFile(const QString &path, const QImage &image, int quality)

@@ -3,6 +3,8 @@
 // never ends the program. Reasons: "Not a JPEG file", "JPEG data is truncated",
 // "JPEG image is too large", "Unsupported JPEG colour format", "JPEG data is invalid (...)"
 // with libjpeg's own words in the brackets.
+#include "platform/bmp.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -33,6 +35,14 @@ QImage DecodeJpegScaled(const QByteArray &data, QSize atLeast, QSize &fullSize);
 // A baseline JFIF file (YCbCr, 4:2:0) at the quality given, clamped to 1..100. The colour of each
 // pixel is written as it is; alpha is dropped. Throws FileError for an empty picture.
 QByteArray EncodeJpeg(const QImage &image, int quality);
+
+// As EncodeJpeg, for the rows of a 24-bit bitmap as they lie in its file (Bgr24RowsOf), without
+// a copy of the picture: the same bytes as EncodeJpeg of the decoded bitmap.
+QByteArray EncodeJpegBgr(const BgrRows &rows, int quality);
+
+// The picture as a 24-bit bitmap file (EncodeBmp24's bytes), decoded straight into the file's
+// rows. Errors as DecodeJpeg.
+QByteArray DecodeJpegToBmp24(const QByteArray &data);
 
 // EncodeJpeg saved atomically to path; the FileError carries the path.
 void SaveJpegFile(const QString &path, const QImage &image, int quality);
