@@ -5,7 +5,9 @@
 #include "colours/namespage.h"
 #include "colours/netscape.h"
 #include "colours/picker.h"
+#include "images/imageconvert.h"
 #include "images/picturefiles.h"
+#include "images/thumbnails.h"
 #include "images/viewimages.h"
 #include "platform/application.h"
 #include "platform/services.h"
@@ -139,7 +141,9 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1Browsers->OnClick = [this] { bu1BrowsersClick(); };
   bu1Picker->OnClick = [this] { bu1PickerClick(); };
   bu1ImageSize->OnClick = [this] { bu1ImageSizeClick(); };
+  bu1Convert->OnClick = [this] { bu1ConvertClick(); };
   bu1DisplayJPEG->OnClick = [this] { bu1DisplayJPEGClick(); };
+  bu1Thumbnails->OnClick = [this] { bu1ThumbnailsClick(); };
   bu1QuickFont->OnClick = [this] { bu1QuickFontClick(); };
   bu1SpecialChars->OnClick = [this] { bu1SpecialCharsClick(); };
   bu1CopyScreen->OnClick = [this] { bu1CopyScreenClick(); };
@@ -147,7 +151,7 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1Banner->OnClick = [this] { bu1BannerClick(); };
   bu1ConvertValue->OnClick = [this] { bu1ConvertValueClick(); };
   // The tools of these buttons are not part of this program yet.
-  for (Button *b : {bu1Icons, bu1Convert, bu1Thumbnails, bu1CopyScreen, bu1Buttons, bu1FancyButton, bu1Chop})
+  for (Button *b : {bu1Icons, bu1CopyScreen, bu1Buttons, bu1FancyButton, bu1Chop})
     b->setEnabled(false);
 
   pa1Introduction->setCurrentWidget(ts1About);
@@ -252,6 +256,8 @@ void Tfo1Start::bu1SpecialCharsClick() { fo7Special->MakeVisible(); }
 void Tfo1Start::bu1ColourFontClick() { foKColourFont->Show(); }
 void Tfo1Start::bu1BannerClick() { foLBanner->Show(); }
 void Tfo1Start::bu1ConvertValueClick() { foUConvert->Show(); }
+void Tfo1Start::bu1ConvertClick() { foBConvertImage->MakeVisible(); }
+void Tfo1Start::bu1ThumbnailsClick() { foJThumbnails->Show(); }
 
 void Tfo1Start::bu1CopyScreenClick()
 {

@@ -40,6 +40,8 @@ public:
   void bu1ColourFontClick();
   void bu1BannerClick();
   void bu1ConvertValueClick();
+  void bu1ConvertClick();
+  void bu1ThumbnailsClick();
 
 private:
   Button *PageButton(QWidget *page, int row, const QString &name, const QString &caption, const QString &text,

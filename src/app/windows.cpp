@@ -7,6 +7,8 @@
 #include "colours/namespage.h"
 #include "colours/netscape.h"
 #include "colours/picker.h"
+#include "images/imageconvert.h"
+#include "images/thumbnails.h"
 #include "shared/jpegselect.h"
 #include "shared/message.h"
 #include "text/colouredfont.h"
@@ -38,7 +40,9 @@ constexpr StartupWindow Windows[] = {
     Window<fo5Netscape>("fo5Netscape"),
     Window<fo6Picker>("fo6Picker"),
     Window<fo7Special>("fo7Special"),
+    Window<foBConvertImage>("foBConvertImage"),
     Window<foDMessage>("foDMessage"),
+    Window<foJThumbnails>("foJThumbnails"),
     Window<foKColourFont>("foKColourFont"),
     Window<foLBanner>("foLBanner"),
     Window<foMBannerDetails>("foMBannerDetails"),

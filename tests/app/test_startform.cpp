@@ -204,9 +204,13 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   EXPECT_TRUE(Application::Instance().FindForm("fo6Picker")->Visible());
   EXPECT_FALSE(fo1Start->Visible());
   EXPECT_EQ(PickerCaller, PickerCallerCode::StartWindow);
+  fo1Start->bu1Convert->click();
+  EXPECT_TRUE(Application::Instance().FindForm("foBConvertImage")->Visible());
+  fo1Start->bu1Thumbnails->click();
+  EXPECT_TRUE(Application::Instance().FindForm("foJThumbnails")->Visible());
   // buttons whose tools are not part of the program are present but disabled
-  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1Convert, fo1Start->bu1Thumbnails, fo1Start->bu1CopyScreen,
-                    fo1Start->bu1Buttons, fo1Start->bu1FancyButton, fo1Start->bu1Chop})
+  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1CopyScreen, fo1Start->bu1Buttons, fo1Start->bu1FancyButton,
+                    fo1Start->bu1Chop})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   fo1Start->Show();
   fo1Start->bu1Banner->click();

@@ -1,0 +1,101 @@
+#include "images/imageconvert.h"
+
+#include "images/conversions.h"
+#include "platform/application.h"
+#include "platform/fileerror.h"
+#include "shared/colourstate.h"
+#include "shared/jpegselect.h"
+
+#include <QMenuBar>
+
+TfoBConvertImage *foBConvertImage = nullptr;
+
+void CheckOneDot(const QString &name, bool &OK, QWidget *owner)
+{
+  OK = true;
+  if (OneDotName(name)) return;
+  services().MessageBox(owner, name, QStringLiteral("Invalid file name"), MsgButtons::Ok);
+  OK = false;
+}
+
+TfoBConvertImage::TfoBConvertImage() : Form(QStringLiteral("foBConvertImage"))
+{
+  SetCaption(QStringLiteral("Image file converter"));
+  SetBorder(BorderStyle::Sizeable);
+  SetStayOnTop(true);
+  mbBMenuBar = CreateMenuBar(QStringLiteral("mbBMenuBar"));
+  mbBFile = SubMenu(mbBMenuBar, QStringLiteral("mbBFile"), QStringLiteral("&File"));
+  mbBBMPtoJPEG = MenuItem(mbBFile, QStringLiteral("mbBBMPtoJPEG"), QStringLiteral("&BMP to JPEG"),
+                          QStringLiteral("Convert BMP file to JPEG file"), [this] { mbBBMPtoJPEGClick(); });
+  mbBJPEGtoBMP = MenuItem(mbBFile, QStringLiteral("mbBJPEGtoBMP"), QStringLiteral("&JPEG to BMP"),
+                          QStringLiteral("Convert JPEG file to BMP file"), [this] { mbBJPEGtoBMPClick(); });
+  mbBFile->addSeparator();
+  mbBExit = MenuItem(mbBFile, QStringLiteral("mbBExit"), QStringLiteral("E&xit"), QString(), [this] { mbBExitClick(); });
+  mbBFile->setDefaultAction(mbBExit);
+  SetBounds(200, 108, 197, 130);
+  sbBStatus = new StatusBar(this, QStringLiteral("sbBStatus"), {50});
+
+  odBInBMP.Title = QStringLiteral("Open input bitmap BMP file");
+  odBInBMP.Filter = QStringLiteral("Bitmap (*.bmp)|*.bmp");
+  odBInBMP.DefaultExt = QStringLiteral("bmp");
+  odBInBMP.FileMustExist = true;
+  odBOutJPEG.Title = QStringLiteral("File for created JPEG image");
+  odBOutJPEG.Filter = QStringLiteral("JPG (*.jpg)|*.jpg");
+  odBOutJPEG.DefaultExt = QStringLiteral("jpg");
+  odBOutJPEG.OverwritePrompt = true;
+  odBOutJPEG.PathMustExist = true;
+  odBInJPEG.Title = QStringLiteral("Open input JPEG file");
+  odBInJPEG.Filter = QStringLiteral("JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg");
+  odBInJPEG.DefaultExt = QStringLiteral("jpg");
+  odBInJPEG.FileMustExist = true;
+  odBOutBMP.Title = QStringLiteral("File for created bitmap BMP image");
+  odBOutBMP.Filter = QStringLiteral("BMP (*.bmp)|*.bmp");
+  odBOutBMP.DefaultExt = QStringLiteral("bmp");
+  odBOutBMP.PathMustExist = true;
+
+  FormCreate();
+}
+
+void TfoBConvertImage::FormCreate() { SetColor(WindowColour); }
+
+void TfoBConvertImage::FormActivate()
+{
+  Application::Instance().SetHintHandler([this](const QString &) { ConvertShowHint(); });
+}
+
+void TfoBConvertImage::ConvertShowHint() { sbBStatus->SetPanelText(0, Application::Instance().Hint()); }
+
+void TfoBConvertImage::mbBBMPtoJPEGClick()
+{
+  const std::optional<QStringList> in = services().OpenFiles(this, odBInBMP);
+  if (!in || in->isEmpty()) return;
+  const std::optional<QString> out = services().SaveFile(this, odBOutJPEG);
+  if (!out) return;
+  bool ok = true;
+  CheckOneDot(*out, ok, this);
+  if (!ok) return;
+  try {
+    // The quality is asked once the bitmap has loaded; Cancel there still writes, at 70.
+    ConvertBmpToJpeg(in->first(), *out, [] { return AskJpegQuality(); });
+  } catch (const FileError &e) {
+    services().ReportError(e.Message());
+  }
+}
+
+void TfoBConvertImage::mbBJPEGtoBMPClick()
+{
+  const std::optional<QStringList> in = services().OpenFiles(this, odBInJPEG);
+  if (!in || in->isEmpty()) return;
+  const std::optional<QString> out = services().SaveFile(this, odBOutBMP);
+  if (!out) return;
+  bool ok = true;
+  CheckOneDot(*out, ok, this);
+  if (!ok) return;
+  try {
+    ConvertJpegToBmp(in->first(), *out);
+  } catch (const FileError &e) {
+    services().ReportError(e.Message());
+  }
+}
+
+void TfoBConvertImage::mbBExitClick() { Hide(); }
