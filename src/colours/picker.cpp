@@ -170,7 +170,7 @@ void Tfo6Picker::FormMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, i
 
 QPoint Tfo6Picker::ScreenPointOf(int x, int y) const
 {
-  return ScreenDevicePoint(mapToGlobal(QPoint(x, y + ClientTop())));
+  return ScreenDevicePoint(GlobalPointOf(x, y));
 }
 
 void Tfo6Picker::DragTo(QPoint screenPoint)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 // Posted to a form to run its logical repaint once the current event is done.
@@ -296,6 +297,8 @@ void Form::resizeEvent(QResizeEvent *)
 
 void Form::showEvent(QShowEvent *)
 {
+  // Widgets get mouse positions rounded to whole logical pixels; the window sees them exactly.
+  if (QWindow *window = windowHandle()) window->installEventFilter(this);
   Invalidate();
 }
 
@@ -322,10 +325,39 @@ void Form::closeEvent(QCloseEvent *e)
   e->accept();
 }
 
+QPoint Form::NoteMouse(const QMouseEvent *e)
+{
+  mouseAt_ = e->position().toPoint() - QPoint(0, clientTop_);
+  // The window saw the exact position of this event before it was rounded for the widget.
+  const bool sameEvent = windowMouse_ && windowMouse_->toPoint() == e->globalPosition().toPoint();
+  mouseGlobal_ = sameEvent ? *windowMouse_ : e->globalPosition();
+  return mouseAt_;
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *e)
+{
+  switch (e->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::MouseMove:
+    if (watched == windowHandle()) windowMouse_ = static_cast<QMouseEvent *>(e)->globalPosition();
+    break;
+  default: break;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+QPointF Form::GlobalPointOf(int x, int y) const
+{
+  if (QPoint(x, y) == mouseAt_ && mouseGlobal_) return *mouseGlobal_;
+  return QPointF(mapToGlobal(QPoint(x, y + clientTop_)));
+}
+
 void Form::mousePressEvent(QMouseEvent *e)
 {
-  const QPoint p = e->position().toPoint();
-  FormMouseDown(e->button(), e->modifiers(), p.x(), p.y() - clientTop_);
+  const QPoint p = NoteMouse(e);
+  FormMouseDown(e->button(), e->modifiers(), p.x(), p.y());
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent *e)
@@ -336,14 +368,14 @@ void Form::mouseDoubleClickEvent(QMouseEvent *e)
 
 void Form::mouseMoveEvent(QMouseEvent *e)
 {
-  const QPoint p = e->position().toPoint();
-  FormMouseMove(e->buttons(), e->modifiers(), p.x(), p.y() - clientTop_);
+  const QPoint p = NoteMouse(e);
+  FormMouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent *e)
 {
-  const QPoint p = e->position().toPoint();
-  FormMouseUp(e->button(), e->modifiers(), p.x(), p.y() - clientTop_);
+  const QPoint p = NoteMouse(e);
+  FormMouseUp(e->button(), e->modifiers(), p.x(), p.y());
 }
 
 int Form::ShowModal()

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QEventLoop;
 class QMenuBar;
@@ -83,6 +84,11 @@ public:
   bool InputBlocked() const { return inputBlocked_; }
   void SetHasCloseBox(bool has) { hasCloseBox_ = has; }
 
+  // The global position (Qt's logical coordinates) of a client point that a mouse handler was
+  // given: the event's own, exact at any scale factor where whole client points are not, for
+  // the point of the event being handled; otherwise the point mapped as it stands.
+  QPointF GlobalPointOf(int x, int y) const;
+
   // The handlers a window overrides.
   virtual void FormActivate() {}
   virtual void FormClose(CloseAction &) {}
@@ -94,6 +100,7 @@ public:
 
 protected:
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -106,6 +113,8 @@ protected:
 
 private:
   void ApplyFlags();
+  // Remembers a mouse event's exact position and gives its client point.
+  QPoint NoteMouse(const QMouseEvent *e);
   void RunPaint();
   void EnsureBacking();
   void ResizeBacking();
@@ -123,4 +132,8 @@ private:
   int modalResult_ = mrNone;
   QEventLoop *modalLoop_ = nullptr;
   bool inputBlocked_ = false;
+  QPoint mouseAt_;
+  std::optional<QPointF> mouseGlobal_;
+  // The exact global position of the last mouse event the window received.
+  std::optional<QPointF> windowMouse_;
 };

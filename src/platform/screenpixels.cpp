@@ -15,16 +15,16 @@ constexpr int AlignReach = 4;
 
 } // namespace
 
-QPoint LogicalToDevice(QPoint logical, qreal ratio)
+QPoint LogicalToDevice(QPointF logical, qreal ratio)
 {
   return QPoint(int(std::lround(logical.x() * ratio)), int(std::lround(logical.y() * ratio)));
 }
 
-QPoint ScreenDevicePoint(QPoint global)
+QPoint ScreenDevicePoint(QPointF global)
 {
   const QScreen *screen = QGuiApplication::primaryScreen();
-  if (!screen) return global;
-  return LogicalToDevice(global - screen->geometry().topLeft(), screen->devicePixelRatio());
+  if (!screen) return global.toPoint();
+  return LogicalToDevice(global - QPointF(screen->geometry().topLeft()), screen->devicePixelRatio());
 }
 
 QImage CopyDevicePixels(const QRect &device, QSize screen, qreal ratio, const LogicalScreenGrab &grabLogical)

@@ -9,10 +9,11 @@
 #include <functional>
 
 // The device pixel at which a logical point of the screen (relative to its top-left corner) lies.
-QPoint LogicalToDevice(QPoint logical, qreal ratio);
+// A mouse position is a device pixel divided by the ratio, so it comes back exactly.
+QPoint LogicalToDevice(QPointF logical, qreal ratio);
 
-// The device pixel of the primary screen under a point in Qt's global coordinates.
-QPoint ScreenDevicePoint(QPoint global);
+// The device pixel of the primary screen at a point in Qt's global coordinates.
+QPoint ScreenDevicePoint(QPointF global);
 
 // Copies the device pixels `device` of a screen `screen` device pixels large through
 // `grabLogical`, which copies a rectangle given in logical coordinates and returns its device

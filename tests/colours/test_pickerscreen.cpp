@@ -10,7 +10,9 @@
 #include "support/appfixture.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -52,6 +54,21 @@ TEST_F(PickerOnTheScreen, ADragOntoItsOwnStripPicksTheStripsPixel)
     fo6Picker->FormMouseMove(Qt::LeftButton, {}, x, y);
     fo6Picker->FormMouseUp(Qt::LeftButton, {}, 30, 30);
     EXPECT_EQ(fo6Picker->PickedForeHex, want) << "strip column " << x << " at ratio " << ratio;
+  }
+
+  // At a ratio of 2 a mouse on an odd device pixel is half a logical pixel further on: it is
+  // still on the column whose left half it lies in, not on the next one.
+  if (ratio != 2) return;
+  for (int x : {40, 105, 150}) {
+    const QString want = ColourToHex(FromPixel(fo6Picker->BackingImage().pixel(x, y)));
+    fo6Picker->FormMouseDown(Qt::RightButton, {}, 30, 30);
+    const QPointF local(x + 0.5, y + 0.5);
+    // As the X server reports it, to the window; mapping the point would round it.
+    const QPointF global = QPointF(fo6Picker->mapToGlobal(QPoint(0, 0))) + local;
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(fo6Picker->windowHandle(), &move);
+    fo6Picker->FormMouseUp(Qt::RightButton, {}, 30, 30);
+    EXPECT_EQ(fo6Picker->PickedBackHex, want) << "odd device pixel in strip column " << x;
   }
 }
 
