@@ -38,6 +38,8 @@ Application::Application()
 {
   QApplication::setQuitOnLastWindowClosed(false);
   qApp->installEventFilter(this);
+  // Once the main loop has ended, nothing is on its way out any more (tests run loops again).
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { terminating_ = false; });
   connect(qApp, &QApplication::focusChanged, this, &Application::FocusChanged);
 }
 
@@ -121,6 +123,7 @@ void Application::SetHint(const QString &hint)
 
 void Application::Terminate()
 {
+  terminating_ = true;
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 

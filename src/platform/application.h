@@ -53,8 +53,11 @@ public:
   const QString &Hint() const { return hint_; }
   void SetHint(const QString &hint);
 
-  // Ends the program once the current event has run.
+  // Ends the program once the current event has run. The quit ends every event loop that runs,
+  // a modal run's among them, and a loop started after it returns at once.
   void Terminate();
+  // A Terminate() is on its way: a modal run ends as cancelled instead of waiting for a result.
+  bool Terminating() const { return terminating_; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,6 +75,7 @@ private:
   // The control each window last had focused, for exit-before-enter inside that window.
   std::map<QWidget *, QPointer<QWidget>> activeControl_;
   bool dispatchingFocus_ = false;
+  bool terminating_ = false;
   // A control whose focus was refused keeps the click that moved the focus from happening.
   QPointer<QWidget> swallowClicksOf_;
 };

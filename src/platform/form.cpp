@@ -393,7 +393,9 @@ int Form::ShowModal()
   QEventLoop loop;
   modalLoop_ = &loop;
   Show();
-  while (modalResult_ == mrNone) loop.exec();
+  // A quit ends the loop without a result, and every loop started after it returns at once.
+  while (modalResult_ == mrNone && !Application::Instance().Terminating()) loop.exec();
+  if (modalResult_ == mrNone) modalResult_ = mrCancel;
   modalLoop_ = nullptr;
   for (auto &f : blocked)
     if (f) f->SetInputBlocked(false);

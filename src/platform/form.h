@@ -75,7 +75,8 @@ public:
   QImage Snapshot();
 
   // Runs the form modally: the program's other windows that are visible now stop taking input
-  // until ModalResult is set. Hiding the form does not end the run.
+  // until ModalResult is set. Hiding the form does not end the run; the program ending does (the
+  // result is then mrCancel).
   int ShowModal();
   void SetModalResult(int result);
   int ModalResult() const { return modalResult_; }

@@ -9,8 +9,16 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <limits>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void InitPlatform()
 {
@@ -41,21 +49,74 @@ void InitPlatform()
 }
 
 namespace {
+
 std::unique_ptr<QTemporaryDir> &TempDir()
 {
   static std::unique_ptr<QTemporaryDir> dir;
   return dir;
 }
+
+const QString TempFolderPrefix = QStringLiteral("quorlin-");
+
+// The process id in a folder name "quorlin-<id>-XXXXXX", or 0 when the name is not one of ours.
+pid_t FolderProcess(const QString &name)
+{
+  if (!name.startsWith(TempFolderPrefix)) return 0;
+  const QStringList parts = name.mid(TempFolderPrefix.size()).split(QLatin1Char('-'));
+  if (parts.size() != 2 || parts[1].size() != 6) return 0;
+  bool ok = false;
+  const qlonglong id = parts[0].toLongLong(&ok);
+  if (!ok || id <= 0 || id > std::numeric_limits<pid_t>::max() || parts[0] != QString::number(id)) return 0;
+  return pid_t(id);
+}
+
+bool ProcessGone(pid_t id) { return ::kill(id, 0) != 0 && errno == ESRCH; }
+
 } // namespace
+
+QString TempFolderBase()
+{
+  const QString variable = qEnvironmentVariable("TMPDIR");
+  const QFileInfo info(variable);
+  if (!variable.isEmpty() && info.isAbsolute() && info.isDir()) return QDir::cleanPath(variable);
+  return QStringLiteral("/tmp");
+}
+
+void SettleTempFolderVariable()
+{
+  if (qEnvironmentVariableIsEmpty("TMPDIR")) return;  // everyone takes /tmp then
+  const QString base = TempFolderBase();
+  if (base != QDir::cleanPath(qEnvironmentVariable("TMPDIR"))) qputenv("TMPDIR", QFile::encodeName(base));
+}
 
 QString ProgramTempFolder()
 {
   auto &dir = TempDir();
-  if (!dir) dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorlin-XXXXXX"));
+  if (!dir)
+    dir = std::make_unique<QTemporaryDir>(TempFolderBase() + QLatin1Char('/') + TempFolderPrefix +
+                                          QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
   return dir->isValid() ? dir->path() + QLatin1Char('/') : QString();
 }
 
 void RemoveProgramTempFolder()
 {
   TempDir().reset();
+}
+
+QStringList RemoveLeftoverTempFolders()
+{
+  QStringList removed;
+  const QString base = TempFolderBase();
+  const QStringList names = QDir(base).entryList({TempFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString &name : names) {
+    const pid_t id = FolderProcess(name);
+    if (id == 0 || id == ::getpid() || !ProcessGone(id)) continue;
+    const QString path = base + QLatin1Char('/') + name;
+    struct stat info {};
+    // Only a real folder (not a link to one) that this user owns.
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+      continue;
+    if (QDir(path).removeRecursively()) removed << path;
+  }
+  return removed;
 }
