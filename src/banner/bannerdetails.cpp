@@ -248,12 +248,18 @@ void TfoMBannerDetails::PaintSwatch()
   SwatchHeight = h;
   SwatchDisplay = type;
   SwatchColours = edMColours->Text();
+  Render(type);
+}
+
+void TfoMBannerDetails::Render(int type)
+{
   switch (type) {
   case int(BackgroundType::SpectrumHorizontal): MakeSpectrum(true); break;
   case int(BackgroundType::SpectrumVertical): MakeSpectrum(false); break;
   case int(BackgroundType::MultiblendHorizontal): MultiColour(true); break;
   case int(BackgroundType::MultiblendVertical): MultiColour(false); break;
   case int(BackgroundType::Circular):
+    // The window repaints before the slow fill; the user's input waits for its end.
     services().ProcessMessages();
     Circular();
     break;
@@ -373,21 +379,11 @@ void TfoMBannerDetails::FieldKeyUp(Edit *next)
 void TfoMBannerDetails::rgMDisplayClick()
 {
   if (!isVisible()) return;
-  switch (rgMDisplay->ItemIndex()) {
-  case int(BackgroundType::SpectrumHorizontal):
-  case int(BackgroundType::SpectrumVertical):
+  const int type = rgMDisplay->ItemIndex();
+  // A spectrum replaces the user's list by its own colours.
+  if (type == int(BackgroundType::SpectrumHorizontal) || type == int(BackgroundType::SpectrumVertical))
     edMColours->SetTextQuietly(BannerSpectrum);
-    MakeSpectrum(rgMDisplay->ItemIndex() == int(BackgroundType::SpectrumHorizontal));
-    break;
-  case int(BackgroundType::MultiblendHorizontal): MultiColour(true); break;
-  case int(BackgroundType::MultiblendVertical): MultiColour(false); break;
-  case int(BackgroundType::Circular):
-    services().ProcessMessages();
-    Circular();
-    break;
-  case int(BackgroundType::Solid): FillColour(); break;
-  default: break;
-  }
+  Render(type);
 }
 
 // ---------------------------------------------------------------- colour sources

@@ -115,6 +115,8 @@ private:
   void ColoursKeyPress(QChar &key);
   void FieldKeyUp(Edit *next);
   void StartColourSource();
+  // The fill of a background type (any other renders nothing).
+  void Render(int type);
   // What a fill did, shown: the checked list back in the edit, a refusal reported, a render
   // recorded in the banner panel and the swatch. `focus` asks for the list's focus afterwards.
   void TakeFill(const FillOutcome &out, bool focus);

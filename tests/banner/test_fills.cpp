@@ -1,6 +1,7 @@
 // The banner backgrounds: bands of the spectrum and of a user's list, rings and a solid colour.
 #include "banner/fills.h"
 #include "platform/canvas.h"
+#include "support/stoplists.h"
 #include "support/testfiles.h"
 
 #include <QStringList>
@@ -16,17 +17,12 @@ QString HexAt(const QImage &image, int x, int y)
   return QString::asprintf("%02X%02X%02X", qRed(p), qGreen(p), qBlue(p));
 }
 
-QStringList RowColours(const QImage &image)
+// The colour of each row (horizontal bands) or column, read at its start.
+QStringList BandColours(const QImage &image, bool horizontal)
 {
   QStringList out;
-  for (int y = 0; y < image.height(); ++y) out << HexAt(image, 0, y);
-  return out;
-}
-
-QStringList ColumnColours(const QImage &image)
-{
-  QStringList out;
-  for (int x = 0; x < image.width(); ++x) out << HexAt(image, x, 0);
+  const int n = horizontal ? image.height() : image.width();
+  for (int i = 0; i < n; ++i) out << (horizontal ? HexAt(image, 0, i) : HexAt(image, i, 0));
   return out;
 }
 
@@ -44,23 +40,6 @@ QStringList Split(const char *joined)
       if (image.pixel(x, y) != want) return ::testing::AssertionFailure() << "pixel " << x << "," << y << " leaves its band";
     }
   return ::testing::AssertionSuccess();
-}
-
-std::vector<int> Counts(const ColourStopList &stops)
-{
-  std::vector<int> counts;
-  for (int i = 0; i < stops.ColourCount; ++i) {
-    QString hex;
-    int n = 0;
-    SplitColourStop(stops.ColourList.at(i), hex, n);
-    counts.push_back(n);
-  }
-  return counts;
-}
-
-QString Hex(const StopRGB &c)
-{
-  return QString::asprintf("%02X%02X%02X", c.Red, c.Green, c.Blue);
 }
 
 // The ring fill written out as the plain procedure it stands for: a square of side S, pass 0
@@ -150,7 +129,7 @@ TEST(SpectrumFill, SixtyRowsPutTheStopsOnTheirRows)
   ASSERT_EQ(canvas.Bitmap.size(), QSize(468, 60));
   EXPECT_EQ(canvas.Rect, (TRect{0, 0, 468, 60}));
   EXPECT_TRUE(Banded(canvas.Bitmap, true));
-  const QStringList rows = RowColours(canvas.Bitmap);
+  const QStringList rows = BandColours(canvas.Bitmap, true);
   const std::pair<int, const char *> stopsOnRows[] = {{0, "FF0000"},  {10, "FFFF00"}, {20, "00FF00"}, {30, "00FFFF"},
                                                       {40, "0000FF"}, {50, "FF00FF"}, {59, "FF0000"}};
   for (const auto &[row, hex] : stopsOnRows) EXPECT_EQ(rows[row], QLatin1String(hex)) << "row " << row;
@@ -165,7 +144,7 @@ TEST(SpectrumFill, TenRowsTakeTheStopsOneByOneAtTheEnd)
   const FillOutcome out = MakeSpectrum(canvas, stops, 30, 10, true);
   EXPECT_EQ(out.result, FillOutcome::Result::Rendered);
   EXPECT_FALSE(stops.ColourError);
-  EXPECT_EQ(RowColours(canvas.Bitmap), Split("FF0000 FF8000 FFFF00 80FF00 00FF00 00FF80 00FFFF 0000FF FF00FF FF0000"));
+  EXPECT_EQ(BandColours(canvas.Bitmap, true), Split("FF0000 FF8000 FFFF00 80FF00 00FF00 00FF80 00FFFF 0000FF FF00FF FF0000"));
 }
 
 TEST(SpectrumFill, VerticalRunsAcrossTheColumnsAndIgnoresTheList)
@@ -175,7 +154,7 @@ TEST(SpectrumFill, VerticalRunsAcrossTheColumnsAndIgnoresTheList)
   const FillOutcome out = MakeSpectrum(canvas, stops, 10, 20, false);
   EXPECT_EQ(out.Type, BackgroundType::SpectrumVertical);
   EXPECT_TRUE(Banded(canvas.Bitmap, false));
-  EXPECT_EQ(ColumnColours(canvas.Bitmap), Split("FF0000 FF8000 FFFF00 80FF00 00FF00 00FF80 00FFFF 0000FF FF00FF FF0000"));
+  EXPECT_EQ(BandColours(canvas.Bitmap, false), Split("FF0000 FF8000 FFFF00 80FF00 00FF00 00FF80 00FFFF 0000FF FF00FF FF0000"));
 }
 
 TEST(MultiColourFill, BlendsTheListInBands)
@@ -204,7 +183,7 @@ TEST(MultiColourFill, BlendsTheListInBands)
     ASSERT_EQ(canvas.Bitmap.size(), QSize(row.w, row.h)) << row.name;
     EXPECT_EQ(canvas.Rect, (TRect{0, 0, row.w, row.h})) << row.name;
     EXPECT_TRUE(Banded(canvas.Bitmap, row.horizontal)) << row.name;
-    EXPECT_EQ(row.horizontal ? RowColours(canvas.Bitmap) : ColumnColours(canvas.Bitmap), Split(row.bands)) << row.name;
+    EXPECT_EQ(BandColours(canvas.Bitmap, row.horizontal), Split(row.bands)) << row.name;
   }
 }
 

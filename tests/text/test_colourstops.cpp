@@ -2,6 +2,7 @@
 #include "platform/runtime.h"
 #include "text/colouredhtml.h"
 #include "text/colourstops.h"
+#include "support/stoplists.h"
 #include "support/testfiles.h"
 
 #include <QStringList>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-QString Hex(const StopRGB &c)
-{
-  return QString::asprintf("%02X%02X%02X", c.Red, c.Green, c.Blue);
-}
 
 // The colours of the first `items` items of one reading pass over a copy of the list.
 QStringList ReadColours(ColourStopList list, int items)
@@ -50,18 +46,6 @@ ColourStopList Unpacked(const QString &list, int steps)
   EXPECT_FALSE(stops.ColourError) << list.toStdString();
   stops.SetIncrements(steps, colours);
   return stops;
-}
-
-std::vector<int> Counts(const ColourStopList &stops)
-{
-  std::vector<int> counts;
-  for (int i = 0; i < stops.ColourCount; ++i) {
-    QString hex;
-    int n = 0;
-    SplitColourStop(stops.ColourList.at(i), hex, n);
-    counts.push_back(n);
-  }
-  return counts;
 }
 
 } // namespace
