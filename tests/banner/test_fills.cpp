@@ -42,22 +42,31 @@ QStringList Split(const char *joined)
   return ::testing::AssertionSuccess();
 }
 
+// The colour of each ring pass, c = 0 .. D div 2 - 1, the list spread over (D + 1) div 2 steps.
+std::vector<StopRGB> RingColours(int d, const QString &list)
+{
+  ColourStopList stops;
+  QString colours;
+  stops.UnpackMultiColour(list, colours, {});
+  stops.SetIncrements((d + 1) / 2, colours);
+  ColourStopReader reader(stops);
+  std::vector<StopRGB> out;
+  for (int c = 0; c < d / 2; ++c) out.push_back(reader.Next());
+  return out;
+}
+
 // The ring fill written out as the plain procedure it stands for: a square of side S, pass 0
 // filling [0, D) x [0, D) with the first colour, then every pass painting all the pixels whose
 // centres lie in its ellipse, one after the other; then the centre stretched onto W x H.
 QImage ReferenceRings(int w, int h, const QString &list)
 {
-  ColourStopList stops;
-  QString colours;
-  stops.UnpackMultiColour(list, colours, {});
   const int d = std::max(w, h);
-  stops.SetIncrements((d + 1) / 2, colours);
-  ColourStopReader reader(stops);
+  const std::vector<StopRGB> rings = RingColours(d, list);
   const int side = d % 2 ? d + 2 : d + 3;
   QImage square(side, side, QImage::Format_RGB32);
   square.fill(Qt::white);
   for (int c = 0; c < d / 2; ++c) {
-    const StopRGB colour = reader.Next();
+    const StopRGB &colour = rings[size_t(c)];
     const QRgb pixel = qRgb(colour.Red, colour.Green, colour.Blue);
     if (c == 0)
       for (int y = 0; y < d; ++y)
@@ -83,19 +92,15 @@ QImage ReferenceRings(int w, int h, const QString &list)
 // The same procedure with the platform's own filled ellipse, pen clear, each ring painted whole.
 QImage CanvasRings(int w, int h, const QString &list)
 {
-  ColourStopList stops;
-  QString colours;
-  stops.UnpackMultiColour(list, colours, {});
   const int d = std::max(w, h);
-  stops.SetIncrements((d + 1) / 2, colours);
-  ColourStopReader reader(stops);
+  const std::vector<StopRGB> rings = RingColours(d, list);
   const int side = d % 2 ? d + 2 : d + 3;
   QImage square(side, side, QImage::Format_RGB32);
   square.fill(Qt::white);
   Canvas canvas(square);
   canvas.pen.Style = PenStyle::Clear;
   for (int c = 0; c < d / 2; ++c) {
-    const StopRGB colour = reader.Next();
+    const StopRGB &colour = rings[size_t(c)];
     canvas.brush.Color = RGBColor(colour.Red, colour.Green, colour.Blue);
     if (c == 0) canvas.FillRect({0, 0, d, d});
     if (d - 3 - 2 * c >= 2) canvas.Ellipse(1 + c, 1 + c, d - 2 - c, d - 2 - c);
@@ -301,16 +306,8 @@ TEST(CircularFill, FullSizeBannerTakesTheCentreOfItsSquare)
   const QString list = QStringLiteral("FF0000 FFFF00 00FF00 00FFFF 0000FF");
   ASSERT_EQ(Circular(canvas, stops, 628, 340, list).result, FillOutcome::Result::Rendered);
   ASSERT_EQ(canvas.Bitmap.size(), QSize(628, 340));
-  ColourStopList again;
-  QString colours;
-  again.UnpackMultiColour(list, colours, {});
-  again.SetIncrements(314, colours);
-  ColourStopReader reader(again);
   std::vector<QRgb> ring;
-  for (int c = 0; c < 314; ++c) {
-    const StopRGB rgb = reader.Next();
-    ring.push_back(qRgb(rgb.Red, rgb.Green, rgb.Blue));
-  }
+  for (const StopRGB &rgb : RingColours(628, list)) ring.push_back(qRgb(rgb.Red, rgb.Green, rgb.Blue));
   for (int y = 0; y < 340; y += 3)
     for (int x = 0; x < 628; x += 7) {
       const long long sx = 1 + x * 627 / 628, sy = 145 + y * 339 / 340;
