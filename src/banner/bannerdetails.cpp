@@ -111,6 +111,13 @@ TfoMBannerDetails::TfoMBannerDetails() : Form(QStringLiteral("foMBannerDetails")
   setTabOrder(edMBannerWidth, edMBannerHeight);
   setTabOrder(edMBannerHeight, rgMDisplay);
 
+  // The list keeps its caret where it was when the focus comes to it, selecting nothing.
+  edMColours->OnEnter = [this] {
+    edMColours->deselect();
+    KeepListPlace();
+  };
+  connect(edMColours, &QLineEdit::selectionChanged, this, [this] { KeepListPlace(); });
+  connect(edMColours, &QLineEdit::cursorPositionChanged, this, [this] { KeepListPlace(); });
   edMBannerWidth->OnEnter = [this] { edMBannerWidthEnter(); };
   edMBannerHeight->OnEnter = [this] { edMBannerHeightEnter(); };
   edMBannerWidth->OnExit = [this] { edMBannerWidthExit(); };
@@ -149,6 +156,21 @@ int TfoMBannerDetails::FieldNumber(const Edit *edit) const
 void TfoMBannerDetails::CaretToEnd()
 {
   edMColours->setCursorPosition(int(edMColours->Text().size()));
+  if (!edMColours->hasFocus()) {
+    ListSelectionStart = -1;
+    ListSelectionLength = 0;
+    ListCaret = edMColours->cursorPosition();
+  }
+}
+
+// A line edit drops its selection when a button takes the focus; a colour taken up from the
+// sources goes where the selection and the caret were while the list had the focus.
+void TfoMBannerDetails::KeepListPlace()
+{
+  if (!edMColours->hasFocus()) return;
+  ListSelectionStart = edMColours->selectionStart();
+  ListSelectionLength = int(edMColours->selectedText().size());
+  ListCaret = edMColours->cursorPosition();
 }
 
 void TfoMBannerDetails::DisplaySize()
@@ -303,11 +325,17 @@ void TfoMBannerDetails::FormPaint()
     const bool merge = !ColourCancelled || QuickColourTaken;
     QuickColourTaken = false;
     if (merge) {
-      const MergedColours merged = MergeColour(edMColours->Text(), edMColours->selectionStart(), int(edMColours->selectedText().size()),
-                                               edMColours->cursorPosition(), ForeColourHex,
+      const bool focused = edMColours->hasFocus();
+      const int selectionStart = focused ? edMColours->selectionStart() : ListSelectionStart;
+      const int selectionLength = focused ? int(edMColours->selectedText().size()) : ListSelectionLength;
+      const int caret = focused ? edMColours->cursorPosition() : ListCaret;
+      const MergedColours merged = MergeColour(edMColours->Text(), selectionStart, selectionLength, caret, ForeColourHex,
                                                rgMDisplay->ItemIndex() == int(BackgroundType::Solid));
       edMColours->SetTextQuietly(merged.Text);
       edMColours->setCursorPosition(merged.Caret);
+      ListSelectionStart = -1;
+      ListSelectionLength = 0;
+      ListCaret = merged.Caret;
     }
     PaintSwatch();
   }

@@ -122,8 +122,11 @@ private:
   void TakeFill(const FillOutcome &out, bool focus);
   int FieldNumber(const Edit *edit) const;
   void CaretToEnd();
+  void KeepListPlace();
   // The quick colour's OK merges its colour even after a colour window was cancelled.
   bool QuickColourTaken = false;
+  // The list's selection and caret as they were while it had the focus.
+  int ListSelectionStart = -1, ListSelectionLength = 0, ListCaret = 0;
 };
 
 extern TfoMBannerDetails *foMBannerDetails;

@@ -169,6 +169,11 @@ void TfoLBanner::FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int,
   if (button == Qt::LeftButton) HideLists();
 }
 
+void TfoLBanner::FormResize()
+{
+  if (tbLTools) Place(tbLTools, 0, 0, width(), ToolBarHeight);
+}
+
 void TfoLBanner::HideLists()
 {
   lbLObjects->hide();

@@ -34,6 +34,8 @@ public:
   void FormActivate() override;
   void FormClose(CloseAction &action) override;
   void FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) override;
+  // The tool bar spans the window however wide it is made.
+  void FormResize() override;
 
   // Menu.
   QMenuBar *mmLMenu;
@@ -42,7 +44,7 @@ public:
   QAction *mmLFront, *mmLGrid, *mmLRestore;
 
   // Tools, in the order they sit on the bar.
-  ToolBar *tbLTools;
+  ToolBar *tbLTools = nullptr;
   SpeedButton *sbLText, *sbLPicture, *sbLSquare, *sbLRectangle, *sbLRoundSquare, *sbLRoundRect, *sbLCircle, *sbLEllipse;
   std::array<SpeedButton *, 8> ToolButtons() const;
 

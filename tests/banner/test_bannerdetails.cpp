@@ -276,6 +276,9 @@ TEST_F(Details, AColourWindowsColourGoesIntoTheListWhenItCloses)
     EXPECT_EQ(d->edMColours->Text(), QStringLiteral("123456 CCCCCC BBBBBB"));
 
     // The quick colour's OK merges even so; its Cancel leaves nothing pending.
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    d->edMColours->SetFocus();
     d->edMColours->selectAll();
     svc->colourAnswers.push_back(RGBColor(0x11, 0x22, 0x33));
     Click(d->buMQuick);
@@ -288,6 +291,30 @@ TEST_F(Details, AColourWindowsColourGoesIntoTheListWhenItCloses)
     EXPECT_EQ(d->edMColours->Text(), QStringLiteral("112233"));
   });
   EXPECT_EQ(HintOf(w->paLBanner), QStringLiteral("112233*"));
+}
+
+TEST_F(Details, ASelectionInTheListIsReplacedByThePickedColour)
+{
+  NewBanner([&] {
+    Choose(QStringLiteral("AAAAAA BBBBBB DDDDDD"), 3);
+    d->edMColours->setSelection(7, 6);
+    // The button takes the focus, and with it the line edit's selection; the pick still goes there.
+    Click(d->buM24bit);
+    EXPECT_FALSE(d->edMColours->hasSelectedText());
+    ColourCancelled = false;
+    Pick("CCCCCC");
+    fo2all->Close();
+    ProcessEvents();
+    EXPECT_EQ(d->edMColours->Text(), QStringLiteral("AAAAAA CCCCCC DDDDDD"));
+    // Coming back to the list by the keyboard selects nothing.
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    d->edMBannerWidth->SetFocus();
+    ProcessEvents();
+    QTest::keyClick(d->edMBannerWidth, Qt::Key_Backtab);
+    EXPECT_TRUE(d->edMColours->hasFocus());
+    EXPECT_FALSE(d->edMColours->hasSelectedText());
+  });
 }
 
 TEST_F(Details, TheScreenPickerHidesTheDialogAndBringsItBackMidRun)

@@ -544,6 +544,8 @@ TEST_F(Banner, MenuAndLayout)
     EXPECT_EQ(b->GroupIndex, 1);
   }
   EXPECT_EQ(w->lbLObjects->geometry(), QRect(136, 192 + w->ClientTop(), 121, 105));
+  w->resize(800, w->height());
+  EXPECT_EQ(w->tbLTools->width(), 800) << "the tool bar spans the window";
   EXPECT_FALSE(w->lbLObjects->isVisibleTo(w));
   EXPECT_FALSE(w->lbLHidden->isVisibleTo(w));
 }
