@@ -8,6 +8,20 @@
 #include <QStringList>
 #include <algorithm>
 
+namespace {
+// The answer queued next, or nothing (Cancel) when none is. Swapped out rather than copied:
+// the optimiser misreads a copy of an optional text as possibly uninitialised.
+template <class T>
+std::optional<T> NextAnswer(std::deque<std::optional<T>> &answers)
+{
+  std::optional<T> a;
+  if (answers.empty()) return a;
+  a.swap(answers.front());
+  answers.pop_front();
+  return a;
+}
+} // namespace
+
 QStringList ScriptedServices::ShownTexts() const
 {
   QStringList out;
@@ -53,9 +67,7 @@ std::optional<QStringList> ScriptedServices::OpenFiles(QWidget *owner, const Fil
   fileDialogs.push_back(options);
   std::optional<QStringList> a;
   while (!openAnswers.empty()) {
-    a.reset();
-    a.swap(openAnswers.front());
-    openAnswers.pop_front();
+    a = NextAnswer(openAnswers);
     if (!a || !options.FileMustExist) break;
     const auto missing = std::find_if(a->begin(), a->end(), [](const QString &path) { return !QFileInfo::exists(path); });
     if (missing == a->end()) break;
@@ -70,12 +82,8 @@ std::optional<QStringList> ScriptedServices::OpenFiles(QWidget *owner, const Fil
 std::optional<QString> ScriptedServices::SaveFile(QWidget *owner, const FileDialogOptions &options)
 {
   fileDialogs.push_back(options);
-  std::optional<QString> a;
-  if (!saveAnswers.empty()) {
-    a = saveAnswers.front();
-    saveAnswers.pop_front();
-    if (a) *a = WithDefaultExt(*a, options.DefaultExt);
-  }
+  std::optional<QString> a = NextAnswer(saveAnswers);
+  if (a) *a = WithDefaultExt(*a, options.DefaultExt);
   DialogClosed(owner, dialogSizes.file);
   return a;
 }
@@ -83,11 +91,7 @@ std::optional<QString> ScriptedServices::SaveFile(QWidget *owner, const FileDial
 bool ScriptedServices::ChooseColour(QWidget *owner, TColor &colour, bool)
 {
   colourPresets.push_back(colour);
-  std::optional<TColor> a;
-  if (!colourAnswers.empty()) {
-    a = colourAnswers.front();
-    colourAnswers.pop_front();
-  }
+  const std::optional<TColor> a = NextAnswer(colourAnswers);
   if (a) colour = *a;
   DialogClosed(owner, dialogSizes.colour);
   return a.has_value();
@@ -96,11 +100,7 @@ bool ScriptedServices::ChooseColour(QWidget *owner, TColor &colour, bool)
 bool ScriptedServices::ChooseFont(QWidget *owner, FontSpec &font)
 {
   fontPresets.push_back(font);
-  std::optional<FontSpec> a;
-  if (!fontAnswers.empty()) {
-    a = fontAnswers.front();
-    fontAnswers.pop_front();
-  }
+  const std::optional<FontSpec> a = NextAnswer(fontAnswers);
   if (a) font = *a;
   DialogClosed(owner, dialogSizes.font);
   return a.has_value();
