@@ -77,13 +77,16 @@ TEST_F(ThumbnailWindow, ShowsTheChosenPicturesInNameOrderWithShortNames)
   EXPECT_TRUE(w->mmJCopy->isEnabled());
 
   // Each picture is drawn centred in its cell, five pixels low: c.bmp's 67 x 50 in cell (0, 1).
+  // Read in logical pixels, whatever the screen's scale.
   const QImage shot = w->sgJImages->viewport()->grab().toImage();
+  const qreal scale = shot.devicePixelRatio();
+  const auto at = [&](QPoint p) { return QColor(shot.pixel(int(p.x() * scale), int(p.y() * scale))); };
   const QRect cell = w->sgJImages->CellRect(0, 1);
   const QPoint corner = cell.topLeft() + QPoint((100 - 67) / 2, (100 - 50) / 2 + 5);
-  EXPECT_EQ(QColor(shot.pixel(corner)), QColor(200, 0, 0));
-  EXPECT_EQ(QColor(shot.pixel(corner + QPoint(66, 49))), QColor(200, 0, 0));
-  EXPECT_NE(QColor(shot.pixel(corner + QPoint(67, 0))), QColor(200, 0, 0));
-  EXPECT_NE(QColor(shot.pixel(corner - QPoint(0, 1))), QColor(200, 0, 0));
+  EXPECT_EQ(at(corner), QColor(200, 0, 0));
+  EXPECT_EQ(at(corner + QPoint(66, 49)), QColor(200, 0, 0));
+  EXPECT_NE(at(corner + QPoint(67, 0)), QColor(200, 0, 0));
+  EXPECT_NE(at(corner - QPoint(0, 1)), QColor(200, 0, 0));
 }
 
 TEST_F(ThumbnailWindow, GridSizeFollowsTheNumberOfFiles)
