@@ -8,6 +8,9 @@
 
 #include <QMenuBar>
 
+#include <optional>
+#include <utility>
+
 TfoBConvertImage *foBConvertImage = nullptr;
 
 void CheckOneDot(const QString &name, bool &OK, QWidget *owner)
@@ -65,18 +68,32 @@ void TfoBConvertImage::FormActivate()
 
 void TfoBConvertImage::ConvertShowHint() { sbBStatus->SetPanelText(0, Application::Instance().Hint()); }
 
+namespace {
+
+// Runs the two file dialogs and the name check of a conversion; the input and output paths, or
+// nothing when the user cancelled or the name was refused.
+std::optional<std::pair<QString, QString>> AskFiles(QWidget *owner, const FileDialogOptions &input,
+                                                    const FileDialogOptions &output)
+{
+  const std::optional<QStringList> in = services().OpenFiles(owner, input);
+  if (!in || in->isEmpty()) return std::nullopt;
+  const std::optional<QString> out = services().SaveFile(owner, output);
+  if (!out) return std::nullopt;
+  bool ok = true;
+  CheckOneDot(*out, ok, owner);
+  if (!ok) return std::nullopt;
+  return std::pair{in->first(), *out};
+}
+
+} // namespace
+
 void TfoBConvertImage::mbBBMPtoJPEGClick()
 {
-  const std::optional<QStringList> in = services().OpenFiles(this, odBInBMP);
-  if (!in || in->isEmpty()) return;
-  const std::optional<QString> out = services().SaveFile(this, odBOutJPEG);
-  if (!out) return;
-  bool ok = true;
-  CheckOneDot(*out, ok, this);
-  if (!ok) return;
+  const auto files = AskFiles(this, odBInBMP, odBOutJPEG);
+  if (!files) return;
   try {
     // The quality is asked once the bitmap has loaded; Cancel there still writes, at 70.
-    ConvertBmpToJpeg(in->first(), *out, [] { return AskJpegQuality(); });
+    ConvertBmpToJpeg(files->first, files->second, [] { return AskJpegQuality(); });
   } catch (const FileError &e) {
     services().ReportError(e.Message());
   }
@@ -84,15 +101,10 @@ void TfoBConvertImage::mbBBMPtoJPEGClick()
 
 void TfoBConvertImage::mbBJPEGtoBMPClick()
 {
-  const std::optional<QStringList> in = services().OpenFiles(this, odBInJPEG);
-  if (!in || in->isEmpty()) return;
-  const std::optional<QString> out = services().SaveFile(this, odBOutBMP);
-  if (!out) return;
-  bool ok = true;
-  CheckOneDot(*out, ok, this);
-  if (!ok) return;
+  const auto files = AskFiles(this, odBInJPEG, odBOutBMP);
+  if (!files) return;
   try {
-    ConvertJpegToBmp(in->first(), *out);
+    ConvertJpegToBmp(files->first, files->second);
   } catch (const FileError &e) {
     services().ReportError(e.Message());
   }

@@ -329,17 +329,6 @@ TEST_F(ImageFilesTest, BrokenBmpAndJpegRaiseFileErrorAndKeepTheSize)
 
 // ---- headers only
 
-// Writes the bytes and then lets the file run on, sparse, to the given size: only a reader that
-// stops at the header can measure it.
-QString WriteSparse(const QString &path, const QByteArray &bytes, qint64 size)
-{
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  EXPECT_EQ(file.write(bytes), bytes.size());
-  EXPECT_TRUE(file.resize(size));  // costs no disk
-  return path;
-}
-
 QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount)
 {
   BmpSpec spec;
@@ -361,7 +350,7 @@ TEST_F(ImageFilesTest, LargeValidBitmapsHaveTheirSize)
     quint32 width, height;
   } rows[] = {
       {"70000 x 1", Write("wide.bmp", BuildBmp(wide)), 70000, 1},
-      {"9000 x 8000 (72 million pixels)", WriteSparse(Missing("big.bmp"), grey, grey.size() + 27000LL * 8000), 9000,
+      {"9000 x 8000 (72 million pixels)", WriteSparseTestFile(Missing("big.bmp"), grey, grey.size() + 27000LL * 8000), 9000,
        8000},
   };
   for (const auto &r : rows) {
@@ -372,7 +361,7 @@ TEST_F(ImageFilesTest, LargeValidBitmapsHaveTheirSize)
     EXPECT_EQ(height, r.height);
   }
   // Rows that do not fit the file's size still make it invalid.
-  const QString cut = WriteSparse(Missing("cut.bmp"), grey, grey.size() + 27000LL * 8000 - 1);
+  const QString cut = WriteSparseTestFile(Missing("cut.bmp"), grey, grey.size() + 27000LL * 8000 - 1);
   quint32 width = 1, height = 1;
   EXPECT_THROW(GetBMPSize(cut, width, height), FileError);
 }
@@ -397,7 +386,7 @@ TEST_F(ImageFilesTest, FilesAboveTheWholeReadGuardAreMeasuredFromTheirHeaders)
   };
   for (const auto &r : rows) {
     SCOPED_TRACE(r.name);
-    const QString path = WriteSparse(Missing(r.file), r.head, huge);
+    const QString path = WriteSparseTestFile(Missing(r.file), r.head, huge);
     quint32 width = 0, height = 0;
     ASSERT_NO_THROW(r.reader(path, width, height));
     EXPECT_EQ(width, r.width);

@@ -398,13 +398,7 @@ TEST_F(ImageSizeDialog, PicturesTooLargeToPreviewShowTheirSizeWithoutAPicture)
   jpeg[frame + 6] = char(8000 & 0xFF);
   jpeg[frame + 7] = char(9000 >> 8);
   jpeg[frame + 8] = char(9000 & 0xFF);
-  const QString hugePath = dir.filePath("huge.bmp");
-  {
-    QFile file(hugePath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(hugeHeaders), hugeHeaders.size());
-    ASSERT_TRUE(file.resize(hugeHeaders.size() + 60000LL * 10000));  // sparse: costs no disk
-  }
+  const QString hugePath = WriteSparseTestFile(dir.filePath("huge.bmp"), hugeHeaders, hugeHeaders.size() + 60000LL * 10000);
   const struct {
     const char *name;
     QString path;

@@ -348,13 +348,7 @@ TEST(ReadFileHead, ReadsTheHeadOfAFileAboveTheWholeReadLimit)
 {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("huge.bin");
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write("head"), 4);
-    ASSERT_TRUE(file.resize(kMaxReadFileSize * 3));  // sparse: costs no disk
-  }
+  const QString path = WriteSparseTestFile(dir.filePath("huge.bin"), "head", kMaxReadFileSize * 3);
   const FileHead head = ReadFileHead(path, 6);
   EXPECT_EQ(head.bytes, QByteArray("head\0\0", 6));
   EXPECT_EQ(head.size, kMaxReadFileSize * 3);

@@ -10,6 +10,15 @@ void WriteTestFile(const QString &path, const QByteArray &bytes)
   EXPECT_EQ(f.write(bytes), bytes.size()) << path.toStdString();
 }
 
+QString WriteSparseTestFile(const QString &path, const QByteArray &head, qint64 size)
+{
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  EXPECT_EQ(f.write(head), head.size()) << path.toStdString();
+  EXPECT_TRUE(f.resize(size)) << path.toStdString();
+  return path;
+}
+
 QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
   const QString path = dir.filePath(name);

@@ -21,6 +21,9 @@ QByteArray ReadTestFile(const QString &path);
 void WriteTestFile(const QString &path, const QByteArray &bytes);
 // Writes bytes to `name` in the folder and gives the path.
 QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+// Writes the bytes, then lets the file run on to `size` bytes of zeros without using disk (a
+// sparse file): a picture of hundreds of megabytes that only a header reader can afford.
+QString WriteSparseTestFile(const QString &path, const QByteArray &head, qint64 size);
 
 // Every pixel of r in the image has the colour; the first that does not is named.
 ::testing::AssertionResult RegionIs(const QImage &image, const TRect &r, TColor want);
