@@ -69,6 +69,53 @@ void DrawIcon(const QString &path)
   img.save(path);
 }
 
+// The fancy button maker's tool glyphs, 16 x 16 on transparent: the surround of a button in
+// colour (background), a button face in colour (button colour) and a letter (font).
+void DrawFancyGlyphs(const QString &dir)
+{
+  auto canvas = [] {
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+  };
+  {
+    QImage img = canvas();
+    QPainter p(&img);
+    const QColor swatches[] = {QColor(255, 96, 96), QColor(255, 224, 64), QColor(64, 192, 96), QColor(64, 128, 255)};
+    for (int i = 0; i < 4; ++i) p.fillRect(QRect((i % 2) * 8, (i / 2) * 8, 8, 8), swatches[i]);
+    p.setPen(QColor(0, 0, 0));
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRoundedRect(QRectF(3.5, 5.5, 9, 5), 2, 2);
+    p.end();
+    img.save(dir + QStringLiteral("/fancyback.png"));
+  }
+  {
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 3, 0, 13);
+    g.setColorAt(0, QColor(255, 200, 255));
+    g.setColorAt(1, QColor(160, 40, 160));
+    p.setPen(QColor(64, 0, 64));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(1.5, 3.5, 13, 9), 4.5, 4.5);
+    p.end();
+    img.save(dir + QStringLiteral("/fancycolour.png"));
+  }
+  {
+    QImage img = canvas();
+    QPainter p(&img);
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPixelSize(14);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("A"));
+    p.end();
+    img.save(dir + QStringLiteral("/fancyfont.png"));
+  }
+}
+
 // ---------------------------------------------------------------- fancy button templates
 //
 // The button maker tints these greys with the button colour: a grey of 128 gives the colour
@@ -282,5 +329,6 @@ int main(int argc, char **argv)
   DrawIcon(dir + QStringLiteral("/quorlin.png"));
   QDir().mkpath(dir + QStringLiteral("/templates"));
   DrawTemplates(dir);
+  DrawFancyGlyphs(dir);
   return 0;
 }

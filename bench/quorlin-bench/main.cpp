@@ -2,6 +2,7 @@
 // shown, so that their speed can be set beside the tools a user would otherwise run.
 #include "command.h"
 
+#include "platform/canvas.h"
 #include "platform/fileerror.h"
 
 #include <QFile>
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
   if (command->drawsText) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QGuiApplication>(appArgc, argv);
+    InstallFontSubstitutions();
   }
 
   Invocation invocation;

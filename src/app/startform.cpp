@@ -1,6 +1,7 @@
 #include "app/startform.h"
 
 #include "banner/banners.h"
+#include "buttons/fancy.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -150,8 +151,9 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1ColourFont->OnClick = [this] { bu1ColourFontClick(); };
   bu1Banner->OnClick = [this] { bu1BannerClick(); };
   bu1ConvertValue->OnClick = [this] { bu1ConvertValueClick(); };
+  bu1FancyButton->OnClick = [this] { bu1FancyButtonClick(); };
   // The tools of these buttons are not part of this program yet.
-  for (Button *b : {bu1Icons, bu1CopyScreen, bu1Buttons, bu1FancyButton, bu1Chop})
+  for (Button *b : {bu1Icons, bu1CopyScreen, bu1Buttons, bu1Chop})
     b->setEnabled(false);
 
   pa1Introduction->setCurrentWidget(ts1About);
@@ -258,6 +260,7 @@ void Tfo1Start::bu1BannerClick() { foLBanner->Show(); }
 void Tfo1Start::bu1ConvertValueClick() { foUConvert->Show(); }
 void Tfo1Start::bu1ConvertClick() { foBConvertImage->MakeVisible(); }
 void Tfo1Start::bu1ThumbnailsClick() { foJThumbnails->Show(); }
+void Tfo1Start::bu1FancyButtonClick() { foSFancy->Show(); }
 
 void Tfo1Start::bu1CopyScreenClick()
 {

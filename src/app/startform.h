@@ -42,6 +42,7 @@ public:
   void bu1ConvertValueClick();
   void bu1ConvertClick();
   void bu1ThumbnailsClick();
+  void bu1FancyButtonClick();
 
 private:
   Button *PageButton(QWidget *page, int row, const QString &name, const QString &caption, const QString &text,

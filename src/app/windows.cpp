@@ -3,6 +3,8 @@
 #include "app/startform.h"
 #include "banner/bannerdetails.h"
 #include "banner/banners.h"
+#include "buttons/fancy.h"
+#include "buttons/resizebutton.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -47,6 +49,8 @@ constexpr StartupWindow Windows[] = {
     Window<foLBanner>("foLBanner"),
     Window<foMBannerDetails>("foMBannerDetails"),
     Window<foRJPEG>("foRJPEG"),
+    Window<foSFancy>("foSFancy"),
+    Window<foTResize>("foTResize"),
     Window<foUConvert>("foUConvert"),
 };
 

@@ -5,6 +5,7 @@
 #include "platform/fileerror.h"
 #include "platform/record.h"
 #include "platform/savefile.h"
+#include "shared/colourstate.h"
 
 namespace {
 
@@ -72,6 +73,16 @@ QSize LoadedButtonSize(const FancyButtonDetails &details, QSize natural)
   const bool fits = details.Width >= MinButtonSide && details.Width <= natural.width() && details.Height >= MinButtonSide &&
                     details.Height <= natural.height();
   return fits ? QSize(details.Width, details.Height) : natural;
+}
+
+QImage RenderFancyButton(const FancyButtonDetails &details)
+{
+  QImage mask = StyleTemplate(details.Style);
+  const QSize size = LoadedButtonSize(details, mask.size());
+  if (size != mask.size()) mask = StretchTemplate(mask, size.width(), size.height());
+  QImage picture = PaintTextless(mask, details.Style, ColourOfHex(details.ButtonHex), ColourOfHex(details.BackgroundHex), details.Adjust);
+  if (!details.Text.isEmpty()) DrawCentredText(picture, details.Text, details.Font);
+  return picture;
 }
 
 FancyButtonRead ReadFancyButtonFile(const QString &path)

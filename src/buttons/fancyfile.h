@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -55,6 +56,11 @@ FancyButtonRead DecodeFancyButton(const QByteArray &bytes);
 // The size a loaded button comes back at: the stored one when both sides lie within the resize
 // limits of its template (MinButtonSide up to the natural size), else the natural size.
 QSize LoadedButtonSize(const FancyButtonDetails &details, QSize natural);
+
+// The button a load shows: the style's template at LoadedButtonSize, tinted with the stored
+// colours and adjustment, its edges cleaned, the text drawn in the stored font. The window shows
+// exactly this after opening the file, and saves it.
+QImage RenderFancyButton(const FancyButtonDetails &details);
 
 // Reads a component file; a file that cannot be read gives ReadButtonFileMessage.
 FancyButtonRead ReadFancyButtonFile(const QString &path);

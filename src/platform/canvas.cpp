@@ -19,6 +19,15 @@ int FontSpec::PixelSize() const
   return std::max(1, (Size * 96 + 36) / 72);
 }
 
+void InstallFontSubstitutions()
+{
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+  QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+  QFont::insertSubstitutions(QStringLiteral("RossonSSK"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
 int FontSpec::PointSize() const
 {
   if (Size > 0) return Size;

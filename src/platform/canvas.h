@@ -123,3 +123,7 @@ private:
 // The QFont a FontSpec draws with (Windows face names go through the font substitutions).
 class QFont;
 QFont ToQFont(const FontSpec &spec);
+// Windows face names are kept (they are written to files) and drawn with the nearest fonts
+// here. Every process that draws text installs these once, so the program and the bench draw
+// a text alike.
+void InstallFontSubstitutions();

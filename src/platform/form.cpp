@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -401,6 +403,15 @@ int Form::ShowModal()
     if (f) f->SetInputBlocked(false);
   Hide();
   return modalResult_;
+}
+
+void Form::SetCancelButton(QAbstractButton *button)
+{
+  auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  esc->setContext(Qt::WindowShortcut);
+  connect(esc, &QShortcut::activated, button, [button] {
+    if (button->isEnabled() && button->isVisible()) button->click();
+  });
 }
 
 void Form::SetModalResult(int result)

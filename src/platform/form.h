@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QEventLoop;
 class QMenuBar;
 
@@ -84,6 +85,8 @@ public:
   void SetInputBlocked(bool blocked) { inputBlocked_ = blocked; }
   bool InputBlocked() const { return inputBlocked_; }
   void SetHasCloseBox(bool has) { hasCloseBox_ = has; }
+  // The dialog's cancel button: Esc anywhere in the form clicks it (the focus stays where it is).
+  void SetCancelButton(QAbstractButton *button);
 
   // The global position (Qt's logical coordinates) of a client point that a mouse handler was
   // given: the event's own, exact at any scale factor where whole client points are not, for

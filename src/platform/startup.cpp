@@ -1,6 +1,7 @@
 #include "platform/startup.h"
 
 #include "platform/application.h"
+#include "platform/canvas.h"
 #include "platform/tcolor.h"
 
 #include <QApplication>
@@ -37,12 +38,7 @@ void InitPlatform()
   p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
   p.setColor(QPalette::Disabled, QPalette::Text, grey);
   QApplication::setPalette(p);
-  // Windows face names are kept (they are written to files) and drawn with the nearest fonts here.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-  QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-  QFont::insertSubstitutions(QStringLiteral("RossonSSK"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+  InstallFontSubstitutions();
   QApplication::setWindowIcon(QIcon(ProgramIcon));
   QApplication::setApplicationName(QStringLiteral("Quorlin"));
   Application::Instance();

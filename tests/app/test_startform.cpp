@@ -209,13 +209,15 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   fo1Start->bu1Thumbnails->click();
   EXPECT_TRUE(Application::Instance().FindForm("foJThumbnails")->Visible());
   // buttons whose tools are not part of the program are present but disabled
-  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1CopyScreen, fo1Start->bu1Buttons, fo1Start->bu1FancyButton,
-                    fo1Start->bu1Chop})
+  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1CopyScreen, fo1Start->bu1Buttons, fo1Start->bu1Chop})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   fo1Start->Show();
   fo1Start->bu1Banner->click();
   EXPECT_TRUE(Application::Instance().FindForm("foLBanner")->Visible());
   EXPECT_TRUE(fo1Start->Visible()) << "the start window stays";
+  fo1Start->bu1FancyButton->click();
+  EXPECT_TRUE(Application::Instance().FindForm("foSFancy")->Visible());
+  EXPECT_TRUE(fo1Start->Visible());
 }
 
 TEST_F(StartWindow, JpegQualityDialogPresetsSeventyAndTakesThePositionOnOkOnly)

@@ -345,6 +345,7 @@ TEST_F(PickerReturn, EachCallerCodeBringsBackItsWindowsAfterTheStartWindow)
       {PickerCallerCode::None, {"fo1Start"}, "fo1Start"},
       {PickerCallerCode{9}, {"fo1Start"}, "fo1Start"},
       {PickerCallerCode::ColouredText, {"fo1Start", "foKColourFont"}, "foKColourFont"},
+      {PickerCallerCode::FancyButtons, {"fo1Start", "foSFancy"}, "foSFancy"},
   };
   for (const auto &row : rows) {
     HideAll();
@@ -364,8 +365,7 @@ TEST_F(PickerReturn, AToolBroughtBackTakesThePickUpInItsRepaint)
     PickerCallerCode code;
     const char *name;
   } rows[] = {{PickerCallerCode::IconWindow, "fo8Icons"},
-              {PickerCallerCode::SimpleButtons, "foEButtons"},
-              {PickerCallerCode::FancyButtons, "foSFancy"}};
+              {PickerCallerCode::SimpleButtons, "foEButtons"}};
   for (const auto &row : rows) {
     HideAll();
     // A tool of the program that is not built yet stands in under its window name.
