@@ -6,6 +6,8 @@
 #include "colours/namespage.h"
 #include "colours/netscape.h"
 #include "colours/picker.h"
+#include "images/clearform.h"
+#include "images/clearpopup.h"
 #include "images/imageconvert.h"
 #include "images/picturefiles.h"
 #include "images/thumbnails.h"
@@ -153,7 +155,7 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1ConvertValue->OnClick = [this] { bu1ConvertValueClick(); };
   bu1FancyButton->OnClick = [this] { bu1FancyButtonClick(); };
   // The tools of these buttons are not part of this program yet.
-  for (Button *b : {bu1Icons, bu1CopyScreen, bu1Buttons, bu1Chop})
+  for (Button *b : {bu1Icons, bu1Buttons, bu1Chop})
     b->setEnabled(false);
 
   pa1Introduction->setCurrentWidget(ts1About);
@@ -276,7 +278,10 @@ void Tfo1Start::bu1CopyScreenClick()
   }
   ScreenCopyBitmap = std::make_unique<QImage>(grab.image);
   ScreenCopied = true;
-  // The screen copy tool, which takes the copy over from here, is not part of this program yet:
-  // the start window comes back rather than leave the user without a window.
-  MakeVisible();
+  // From here the screen copy tool owns the picture. Its frozen screen takes the screen's size
+  // again, which the desktop may have changed since start-up.
+  foGClear->FitScreen(ScreenCopyBitmap->size());
+  foGClear->GetCanvas().Draw(0, 0, *ScreenCopyBitmap);
+  foGClear->Show();
+  foHMenu->Show();
 }

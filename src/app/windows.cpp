@@ -9,6 +9,8 @@
 #include "colours/namespage.h"
 #include "colours/netscape.h"
 #include "colours/picker.h"
+#include "images/clearform.h"
+#include "images/clearpopup.h"
 #include "images/imageconvert.h"
 #include "images/thumbnails.h"
 #include "shared/jpegselect.h"
@@ -44,6 +46,8 @@ constexpr StartupWindow Windows[] = {
     Window<fo7Special>("fo7Special"),
     Window<foBConvertImage>("foBConvertImage"),
     Window<foDMessage>("foDMessage"),
+    Window<foGClear>("foGClear"),
+    Window<foHMenu>("foHMenu"),
     Window<foJThumbnails>("foJThumbnails"),
     Window<foKColourFont>("foKColourFont"),
     Window<foLBanner>("foLBanner"),

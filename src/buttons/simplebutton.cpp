@@ -2,7 +2,6 @@
 
 #include "shared/colourstate.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -240,14 +239,6 @@ QImage ButtonImage(const QImage &window, const ButtonRect &r, TColor outside)
   const int left = std::max(r.x1 - 1, 0), top = std::max(r.y1 - 1, 0);
   canvas.CopyRect({0, 0, width, height}, window, {left, top, left + width, top + height});
   return image;
-}
-
-bool ImageSaveNameAccepted(const QString &path)
-{
-  const QString name = QFileInfo(path).fileName();
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  // Characters, not UTF-16 units: a letter outside the basic plane counts once.
-  return dot >= 0 && name.mid(dot + 1).toUcs4().size() <= 4;
 }
 
 void DrawNote(QPainter &painter, const QRect &box, TColor background)

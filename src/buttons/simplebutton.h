@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/tcolor.h"
 #include "platform/trect.h"
+#include "shared/savename.h"
 
 #include <QImage>
 #include <QString>
@@ -90,10 +91,6 @@ QString ButtonSizeText(const ButtonRect &r);
 // every side (none on a side at 0, two on the opposite side). Pixels the window does not have
 // take `outside`.
 QImage ButtonImage(const QImage &window, const ButtonRect &r, TColor outside);
-
-// The save name rule of the button images: the file name without its folder must hold a "." with
-// at most four characters after the last one.
-bool ImageSaveNameAccepted(const QString &path);
 
 // The window's layout, which both the window and quorlin-bench draw from.
 namespace buttonlayout {

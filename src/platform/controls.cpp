@@ -142,7 +142,11 @@ void Label::SetTransparent(bool transparent)
 }
 
 void Label::mousePressEvent(QMouseEvent *e) { e->accept(); }
-void Label::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
+void Label::mouseReleaseEvent(QMouseEvent *e)
+{
+  e->accept();
+  if (OnClick && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) OnClick();
+}
 
 // ---------------------------------------------------------------- Edit
 

@@ -47,6 +47,8 @@ public:
   // A word-wrapped label keeps its width and height; others size themselves to their text.
   void SetWordWrapBox(int width, int height);
   void SetTransparent(bool transparent);
+  // A press and release of the left button on the label.
+  std::function<void()> OnClick;
 
 protected:
   void mousePressEvent(QMouseEvent *e) override;

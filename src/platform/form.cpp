@@ -46,6 +46,7 @@ void Form::ApplyFlags()
     if (maximizeBox_ && border_ == BorderStyle::Sizeable) f |= Qt::WindowMaximizeButtonHint;
   }
   if (border_ == BorderStyle::Dialog) f |= Qt::Dialog;
+  if (border_ == BorderStyle::None) f = Qt::Window | Qt::FramelessWindowHint;
   if (stayOnTop_) f |= Qt::WindowStaysOnTopHint;
   const bool wasVisible = isVisible();
   setWindowFlags(f);
@@ -76,6 +77,7 @@ QSize Form::FrameExtent(BorderStyle style)
   case BorderStyle::Sizeable: return {8, 27};
   case BorderStyle::Dialog: return {6, 25};
   case BorderStyle::Single: return {6, 25};
+  case BorderStyle::None: return {0, 0};
   }
   return {8, 27};
 }
@@ -90,8 +92,10 @@ void Form::SetBounds(int left, int top, int outerWidth, int outerHeight)
 
 void Form::SetClientSize(int width, int height)
 {
-  resize(std::max(1, width), std::max(1, height + clientTop_));
-  if (border_ != BorderStyle::Sizeable) setFixedSize(size());
+  const QSize size(std::max(1, width), std::max(1, height + clientTop_));
+  // A fixed size set before holds a plain resize back.
+  if (border_ != BorderStyle::Sizeable) setFixedSize(size);
+  else resize(size);
   ResizeBacking();
 }
 
@@ -149,7 +153,7 @@ void Form::ResizeBacking()
   // are made at start-up and never shown, and sizing them would otherwise make and fill one
   // image per step.
   if (backing_.isNull()) return;
-  const QSize want(std::max(1, width()), std::max(1, height() - clientTop_));
+  const QSize want = BackingSize();
   if (backing_.size() == want) return;
   QImage next(want, QImage::Format_RGB32);
   next.fill(ToQColor(colour_));
@@ -161,10 +165,30 @@ void Form::ResizeBacking()
   canvas_.reset();
 }
 
+QSize Form::BackingSize() const
+{
+  if (deviceRatio_ > 0) return devicePixels_;
+  return {std::max(1, width()), std::max(1, height() - clientTop_)};
+}
+
+void Form::SetDeviceBacking(QSize pixels, qreal ratio)
+{
+  devicePixels_ = pixels.expandedTo(QSize(1, 1));
+  deviceRatio_ = ratio > 0 ? ratio : 1;
+  ResizeBacking();
+  update();
+}
+
+void Form::ReleaseBacking()
+{
+  canvas_.reset();
+  backing_ = QImage();
+}
+
 void Form::EnsureBacking()
 {
   if (backing_.isNull()) {
-    backing_ = QImage(std::max(1, width()), std::max(1, height() - clientTop_), QImage::Format_RGB32);
+    backing_ = QImage(BackingSize(), QImage::Format_RGB32);
     backing_.fill(ToQColor(colour_));
     canvas_.reset();
   }
@@ -287,7 +311,15 @@ void Form::paintEvent(QPaintEvent *e)
 {
   EnsureBacking();
   QPainter p(this);
-  p.drawImage(e->rect().topLeft(), backing_, e->rect().translated(0, -clientTop_));
+  const QRect r = e->rect();
+  if (deviceRatio_ > 0) {
+    // The painter maps layout pixels to device pixels: a source rectangle `ratio` times the
+    // target's size lands one to one.
+    const QRectF source(QPointF(r.x(), r.y() - clientTop_) * deviceRatio_, QSizeF(r.size()) * deviceRatio_);
+    p.drawImage(QRectF(r), backing_, source);
+    return;
+  }
+  p.drawImage(r.topLeft(), backing_, r.translated(0, -clientTop_));
 }
 
 void Form::resizeEvent(QResizeEvent *)

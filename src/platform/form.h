@@ -18,7 +18,8 @@ class QEventLoop;
 class QMenuBar;
 
 enum class CloseAction { None, Hide };
-enum class BorderStyle { Sizeable, Dialog, Single };
+// None: no frame and no caption bar; the client area is the whole window.
+enum class BorderStyle { Sizeable, Dialog, Single, None };
 enum ModalResults { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 class Form : public QWidget {
@@ -72,6 +73,13 @@ public:
   // The canvas on the backing image; drawing on it shows at the next paint event.
   Canvas &GetCanvas();
   QImage &BackingImage();
+  // The backing image in device pixels rather than layout pixels: `pixels` large whatever the
+  // client size, shown at `ratio` device pixels per layout pixel, so a window that shows a
+  // picture of the screen shows it pixel for pixel at any scale factor. Its canvas then draws in
+  // device pixels.
+  void SetDeviceBacking(QSize pixels, qreal ratio);
+  // Frees the backing image; the next drawing makes a fresh one, filled with the form's colour.
+  void ReleaseBacking();
   // The form as it looks: backing image and child controls.
   QImage Snapshot();
 
@@ -122,6 +130,7 @@ private:
   void RunPaint();
   void EnsureBacking();
   void ResizeBacking();
+  QSize BackingSize() const;
 
   BorderStyle border_ = BorderStyle::Sizeable;
   bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true, stayOnTop_ = false;
@@ -130,6 +139,9 @@ private:
   FontSpec font_;
   int clientTop_ = 0;
   QImage backing_;
+  // Set by SetDeviceBacking: the backing image's fixed size and its device pixels per layout pixel.
+  QSize devicePixels_;
+  qreal deviceRatio_ = 0;
   std::unique_ptr<Canvas> canvas_;
   bool paintPending_ = false;
   bool painting_ = false;

@@ -1,5 +1,7 @@
 #include "app/startform.h"
 #include "app/windows.h"
+#include "images/clearform.h"
+#include "images/clearpopup.h"
 #include "platform/application.h"
 #include "shared/colourstate.h"
 #include "shared/jpegselect.h"
@@ -31,7 +33,7 @@ TEST_F(StartWindow, StartUpCreatesTheWindowsInOrderWithOnlyTheStartWindowVisible
     if (names.contains(name)) expected << name;
   EXPECT_EQ(names, expected);
   for (const char *name : {"fo1Start", "fo2all", "fo3Names", "fo5Netscape", "fo6Picker", "fo7Special", "foDMessage",
-                           "foKColourFont", "foRJPEG", "foUConvert"})
+                           "foGClear", "foHMenu", "foKColourFont", "foRJPEG", "foUConvert"})
     EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
   // Start-up creates the windows of its table, each under the table's name, and no other.
   QStringList table;
@@ -180,8 +182,12 @@ TEST_F(StartWindow, ScreenCopyHidesWaitsAndCopiesThePrimaryScreen)
   ASSERT_TRUE(ScreenCopyBitmap);
   EXPECT_EQ(ScreenCopyBitmap->size(), QSize(64, 48));
   EXPECT_EQ(FromPixel(ScreenCopyBitmap->pixel(10, 20)), svc->screenPixel(10, 20));
-  ScreenCopyBitmap.reset();
-  ScreenCopied = false;
+  // The screen copy tool takes the picture over: the frozen screen shows it, under the menu.
+  EXPECT_FALSE(fo1Start->Visible());
+  EXPECT_TRUE(foGClear->Visible());
+  EXPECT_TRUE(foHMenu->Visible());
+  EXPECT_EQ(FromPixel(foGClear->BackingImage().pixel(10, 20)), svc->screenPixel(10, 20));
+  FreeScreenCopies();
 }
 
 TEST_F(StartWindow, AScreenThatCannotBeReadIsSaidAndNoCopyIsMade)
@@ -209,7 +215,7 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   fo1Start->bu1Thumbnails->click();
   EXPECT_TRUE(Application::Instance().FindForm("foJThumbnails")->Visible());
   // buttons whose tools are not part of the program are present but disabled
-  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1CopyScreen, fo1Start->bu1Buttons, fo1Start->bu1Chop})
+  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1Buttons, fo1Start->bu1Chop})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   fo1Start->Show();
   fo1Start->bu1Banner->click();
