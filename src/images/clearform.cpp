@@ -39,7 +39,10 @@ void TfoGClear::FitScreen(QSize pixels)
 
 TPoint TfoGClear::DevicePointOf(int x, int y) const
 {
-  const QPoint p = LogicalToDevice(QPoint(x, y), Ratio);
+  // The event's exact position: at a scale factor a whole layout point covers several device
+  // pixels, and only the exact one tells which.
+  const QPointF client = GlobalPointOf(x, y) - QPointF(mapToGlobal(QPoint(0, 0)));
+  const QPoint p = LogicalToDevice(client, Ratio);
   return {p.x(), p.y()};
 }
 
