@@ -7,6 +7,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
@@ -118,7 +119,7 @@ IconEntry DecodeWithin(const QByteArray &bytes, qint64 budget)
 
 IconEntry DecodeIconImage(const QByteArray &bytes)
 {
-  return DecodeWithin(bytes, kMaxImagePixels);
+  return DecodeWithin(bytes, qint64(ImagePixelLimit()));
 }
 
 std::vector<IconEntry> DecodeIco(const QByteArray &data)
@@ -132,7 +133,7 @@ std::vector<IconEntry> DecodeIco(const QByteArray &data)
   if (data.size() < 6 + qint64(count) * kDirectoryEntrySize) Fail(kTruncated);
 
   std::vector<IconEntry> entries;
-  qint64 budget = kPixelBudget;
+  qint64 budget = std::min<qint64>(kPixelBudget, ImagePixelLimit());
   for (int i = 0; i < count; ++i) {
     const char *entry = data.constData() + 6 + i * kDirectoryEntrySize;
     const qint64 length = qFromLittleEndian<quint32>(entry + 8);
