@@ -1,5 +1,8 @@
 // thumbs OUTDIR FILE...: each thumbnail as the thumbnails window makes it, written as
-// OUTDIR/<file name>.bmp; files the window would skip are skipped.
+// OUTDIR/<file name>.bmp; files the window would skip are skipped. The window only shows its
+// thumbnails: writing them out is this bench's own way of handing them over, so it writes them
+// plainly, as the thumbnailers it is set beside do, rather than with the synced atomic save that
+// keeps a user's file whole (a sync per file would measure the disk, not the thumbnails).
 #include "command.h"
 
 #include "images/thumbnailmaker.h"
@@ -7,6 +10,7 @@
 #include "platform/fileerror.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace quorlin_bench {
 
@@ -21,7 +25,11 @@ int thumbs(const Invocation &invocation)
     if (!IsThumbnailFile(path)) continue;
     try {
       const Thumbnail thumb = MakeThumbnail(path);
-      SaveBmpFile(out.filePath(thumb.name + QStringLiteral(".bmp")), thumb.image);
+      const QString target = out.filePath(thumb.name + QStringLiteral(".bmp"));
+      const QByteArray bytes = EncodeBmp24(thumb.image);
+      QFile file(target);
+      if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw FileError(QStringLiteral("Cannot write file (%1)").arg(file.errorString()), target);
     } catch (const FileError &e) {
       Report(e);
       status = kFileFailed;
