@@ -1,6 +1,7 @@
 #include "buttons/fancy.h"
 
 #include "buttons/fancyimage.h"
+#include "buttons/resizelimits.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -380,22 +381,20 @@ void TfoSFancy::scbSAdjustChange()
 
 void TfoSFancy::CheckKeyPress(QChar &key)
 {
-  EnterPressed = false;
-  if (key == QChar(KeyBackspace)) return;
-  bool accepted = false;
-  FilterKey(key, QChar(0), EnterPressed, accepted, false);
-  if (!accepted) {
+  switch (FilterSizeKey(key, EnterPressed)) {
+  case SizeKey::Untouched: return;
+  case SizeKey::Accepted: sbSStatus->SetPanelText(1, QString()); return;
+  case SizeKey::Refused:
     ShowHexError(key);
     key = QChar(0);
     return;
   }
-  sbSStatus->SetPanelText(1, QString());
 }
 
 void TfoSFancy::ShowHexError(QChar key)
 {
   services().Beep();
-  sbSStatus->SetPanelText(1, QStringLiteral("Invalid character \" ") + key + QStringLiteral(" \""));
+  sbSStatus->SetPanelText(1, InvalidCharacterText(key));
 }
 
 void TfoSFancy::edSAdjustKeyUp()

@@ -61,22 +61,20 @@ void TfoTResize::FormActivate()
 
 void TfoTResize::CheckKeyPress(QChar &key)
 {
-  ResizeEnterPressed = false;
-  if (key == QChar(KeyBackspace)) return;
-  bool accepted = false;
-  FilterKey(key, QChar(0), ResizeEnterPressed, accepted, false);
-  if (!accepted) {
+  switch (FilterSizeKey(key, ResizeEnterPressed)) {
+  case SizeKey::Untouched: return;
+  case SizeKey::Accepted: sbTStatus->SetPanelText(0, QString()); return;
+  case SizeKey::Refused:
     ShowHexError(key);
     key = QChar(0);
     return;
   }
-  sbTStatus->SetPanelText(0, QString());
 }
 
 void TfoTResize::ShowHexError(QChar key)
 {
   services().Beep();
-  sbTStatus->SetPanelText(0, QStringLiteral("Invalid character \" ") + key + QStringLiteral(" \""));
+  sbTStatus->SetPanelText(0, InvalidCharacterText(key));
 }
 
 void TfoTResize::edTWidthKeyUp()

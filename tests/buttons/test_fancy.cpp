@@ -448,17 +448,6 @@ TEST_F(FancyWindow, OnlyBitmapAndJpegNamesAreSaved)
   EXPECT_TRUE(ReadTestFile(jpeg).startsWith("\xff\xd8\xff"));
 }
 
-TEST_F(FancyWindow, AFailedSaveIsReportedAndLeavesNoShot)
-{
-  Style(fsRound);
-  svc->saveAnswers.push_back(dir.filePath("no/such/folder/b.bmp"));
-  w->mmSSave->trigger();
-  ASSERT_EQ(svc->shown.size(), 1u);
-  EXPECT_EQ(svc->shown[0].kind, "error");
-  EXPECT_TRUE(svc->shown[0].text.contains("b.bmp"));
-  EXPECT_TRUE(w->ButtonShot.isNull());
-}
-
 // The quantisation tables a baseline encoder derives from a quality, in the order of the file.
 std::array<std::array<int, 64>, 2> QuantisationFor(int quality)
 {
@@ -783,14 +772,21 @@ TEST_F(FancyWindow, RefusedFilesChangeNothing)
   EXPECT_EQ(svc->ShownTexts(), QStringList{"Error reading button image file"});
 }
 
-TEST_F(FancyWindow, AFailedDetailSaveSaysSo)
+TEST_F(FancyWindow, FailedWritesAreReported)
 {
-  Style(fsDimple);
+  Style(fsRound);
+  // The picture: the default error report naming the file; the shot is freed all the same.
+  svc->saveAnswers.push_back(dir.filePath("no/such/folder/b.bmp"));
+  w->mmSSave->trigger();
+  // The component file: its own message.
   svc->saveAnswers.push_back(dir.filePath("none/b.btn"));
   w->mmSSaveInfo->trigger();
-  ASSERT_EQ(svc->shown.size(), 1u);
-  EXPECT_EQ(svc->shown[0].kind, "message");
-  EXPECT_EQ(svc->shown[0].text, "Error creating button image file");
+  ASSERT_EQ(svc->shown.size(), 2u);
+  EXPECT_EQ(svc->shown[0].kind, "error");
+  EXPECT_TRUE(svc->shown[0].text.contains("b.bmp"));
+  EXPECT_TRUE(w->ButtonShot.isNull());
+  EXPECT_EQ(svc->shown[1].kind, "message");
+  EXPECT_EQ(svc->shown[1].text, "Error creating button image file");
 }
 
 #ifdef QUORLIN_BENCH_PROGRAM

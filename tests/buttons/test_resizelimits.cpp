@@ -30,3 +30,29 @@ TEST(CheckButtonSide, TheLabelsNameTheMaximum)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FilterSizeKey, DigitsPassLettersAreRefusedAndEnterIsSwallowed)
+{
+  const struct {
+    char16_t key;
+    SizeKey outcome;
+    char16_t after;
+    bool enter;
+  } cases[] = {
+      {u'7', SizeKey::Accepted, u'7', false}, {u'0', SizeKey::Accepted, u'0', false},
+      {u'a', SizeKey::Refused, u'a', false},  {u'.', SizeKey::Refused, u'.', false},
+      {8, SizeKey::Untouched, 8, false},      {13, SizeKey::Accepted, 0, true},
+  };
+  for (const auto &c : cases) {
+    QChar key(c.key);
+    bool enter = true; // cleared first, whatever the key
+    EXPECT_EQ(FilterSizeKey(key, enter), c.outcome) << int(c.key);
+    EXPECT_EQ(key, QChar(c.after)) << int(c.key);
+    EXPECT_EQ(enter, c.enter) << int(c.key);
+  }
+  EXPECT_EQ(InvalidCharacterText(QLatin1Char('a')), QStringLiteral("Invalid character \" a \""));
+}
+
+} // namespace
