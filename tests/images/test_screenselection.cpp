@@ -1,4 +1,5 @@
 #include "images/screenselection.h"
+#include "support/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -72,21 +73,6 @@ TEST(ScreenSelection, TheImageHoldsThePicturesPixelsOfTheArea)
   EXPECT_EQ(SelectionImage(rgb888, {0, 0, 4, 4}).format(), QImage::Format_RGB32);
 }
 
-// The band as rows: '.' untouched, '#' inverted.
-std::vector<std::string> BandPicture(const QImage &before, const QImage &after)
-{
-  std::vector<std::string> rows;
-  for (int y = 0; y < before.height(); ++y) {
-    std::string row;
-    for (int x = 0; x < before.width(); ++x) {
-      const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
-      row += a == b ? '.' : (b & 0xFFFFFFu) == (~a & 0xFFFFFFu) ? '#' : '?';
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 TEST(ScreenSelection, TheBandIsADottedInvertedOutlineOfTheSelection)
 {
   const QImage before = Numbered(9, 7);
@@ -104,7 +90,7 @@ TEST(ScreenSelection, TheBandIsADottedInvertedOutlineOfTheSelection)
       ".........",
       ".........",
   };
-  EXPECT_EQ(BandPicture(before, img), want);
+  EXPECT_EQ(Inverted(before, img), want);
   EXPECT_EQ(c.brush.Style, BrushStyle::Clear);
   EXPECT_EQ(c.pen.Mode, PenMode::Not);
   EXPECT_EQ(c.pen.Style, PenStyle::Dot);

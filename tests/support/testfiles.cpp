@@ -37,6 +37,22 @@ QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByte
   return ::testing::AssertionSuccess();
 }
 
+std::vector<std::string> Inverted(const QImage &before, const QImage &after)
+{
+  std::vector<std::string> rows;
+  for (int y = 0; y < before.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < before.width(); ++x) {
+      const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+      if (a == b) row += '.';
+      else if ((a ^ b) == 0x00FFFFFFu) row += '#';
+      else row += '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 void PrintTo(const QString &s, std::ostream *os)
 {
   *os << '"' << s.toStdString() << '"';

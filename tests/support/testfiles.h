@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Readable failures: texts print as texts.
 void PrintTo(const QString &s, std::ostream *os);
@@ -27,6 +29,10 @@ QString WriteSparseTestFile(const QString &path, const QByteArray &head, qint64 
 
 // Every pixel of r in the image has the colour; the first that does not is named.
 ::testing::AssertionResult RegionIs(const QImage &image, const TRect &r, TColor want);
+
+// A picture drawn over in an inverting mode, as rows of '#' (pixel inverted), '.' (pixel as it was)
+// and '?' (anything else).
+std::vector<std::string> Inverted(const QImage &before, const QImage &after);
 
 // The colours of the FONT COLOR tags of coloured HTML, in order.
 QStringList TagColours(const QString &html);
