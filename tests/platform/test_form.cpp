@@ -279,6 +279,45 @@ TEST(Form, BoundsAreOuterSizesLessTheFrame)
   a.SetBorder(BorderStyle::Dialog, false);
   a.SetClientSize(236, 118);
   EXPECT_EQ(a.size(), QSize(236, 118));
+  // A fixed size takes a new size too: larger and smaller.
+  a.SetClientSize(400, 300);
+  EXPECT_EQ(a.size(), QSize(400, 300));
+  a.SetClientSize(50, 40);
+  EXPECT_EQ(a.size(), QSize(50, 40));
+  // Without a frame the client area is the whole window.
+  a.SetBorder(BorderStyle::None);
+  EXPECT_TRUE(a.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(Form::FrameExtent(BorderStyle::None), QSize(0, 0));
+  a.SetBounds(7, 9, 120, 80);
+  EXPECT_EQ(a.geometry(), QRect(7, 9, 120, 80));
+}
+
+TEST(Form, ADeviceBackingKeepsItsPixelsAndShowsThemOneForOne)
+{
+  ProbeForm a(QStringLiteral("foA"));
+  a.SetBorder(BorderStyle::None);
+  a.SetClientSize(30, 20);
+  // Three device pixels a layout pixel: the canvas holds 90 x 60 whatever the client size says.
+  a.SetDeviceBacking(QSize(90, 60), 3);
+  EXPECT_EQ(a.BackingImage().size(), QSize(90, 60));
+  a.SetClientSize(31, 21);
+  EXPECT_EQ(a.BackingImage().size(), QSize(90, 60));
+  QImage &img = a.BackingImage();
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 90; ++x) img.setPixel(x, y, qRgb(x, y, 7));
+  // Shown on a device of that ratio, each canvas pixel is one device pixel.
+  QImage device(93, 63, QImage::Format_RGB32);
+  device.setDevicePixelRatio(3);
+  device.fill(Qt::black);
+  a.render(&device);
+  bool same = true;
+  for (int y = 0; y < 60 && same; ++y)
+    for (int x = 0; x < 90 && same; ++x) same = device.pixel(x, y) == qRgb(x, y, 7);
+  EXPECT_TRUE(same);
+  // Released, it comes back fresh in the form's colour and size.
+  a.ReleaseBacking();
+  EXPECT_EQ(a.BackingImage().size(), QSize(90, 60));
+  EXPECT_EQ(FromPixel(a.BackingImage().pixel(5, 5)), a.Color());
 }
 
 } // namespace
