@@ -331,11 +331,11 @@ TEST_F(ImageFilesTest, BrokenBmpAndJpegRaiseFileErrorAndKeepTheSize)
 
 QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount)
 {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.bitCount = bitCount;
-  return BuildBmp(spec);
+  BmpSpec layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bitCount = bitCount;
+  return BuildBmp(layout);
 }
 
 TEST_F(ImageFilesTest, LargeValidBitmapsHaveTheirSize)

@@ -20,10 +20,10 @@ namespace {
 // decodes it.
 QByteArray WideBitmap()
 {
-  BmpSpec spec;
-  spec.width = 70000;
-  spec.pixels = PadRows({QByteArray(3 * 70000, '\x22')});
-  return BuildBmp(spec);
+  BmpSpec layout;
+  layout.width = 70000;
+  layout.pixels = PadRows({QByteArray(3 * 70000, '\x22')});
+  return BuildBmp(layout);
 }
 
 const char kPageStart[] =
