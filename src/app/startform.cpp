@@ -2,6 +2,7 @@
 
 #include "banner/banners.h"
 #include "buttons/fancy.h"
+#include "buttons/makebuttons.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -154,8 +155,9 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1Banner->OnClick = [this] { bu1BannerClick(); };
   bu1ConvertValue->OnClick = [this] { bu1ConvertValueClick(); };
   bu1FancyButton->OnClick = [this] { bu1FancyButtonClick(); };
+  bu1Buttons->OnClick = [this] { bu1ButtonsClick(); };
   // The tools of these buttons are not part of this program yet.
-  for (Button *b : {bu1Icons, bu1Buttons, bu1Chop})
+  for (Button *b : {bu1Icons, bu1Chop})
     b->setEnabled(false);
 
   pa1Introduction->setCurrentWidget(ts1About);
@@ -259,6 +261,7 @@ void Tfo1Start::bu1QuickFontClick()
 void Tfo1Start::bu1SpecialCharsClick() { fo7Special->MakeVisible(); }
 void Tfo1Start::bu1ColourFontClick() { foKColourFont->Show(); }
 void Tfo1Start::bu1BannerClick() { foLBanner->Show(); }
+void Tfo1Start::bu1ButtonsClick() { foEButtons->MakeVisible(); }
 void Tfo1Start::bu1ConvertValueClick() { foUConvert->Show(); }
 void Tfo1Start::bu1ConvertClick() { foBConvertImage->MakeVisible(); }
 void Tfo1Start::bu1ThumbnailsClick() { foJThumbnails->Show(); }

@@ -39,6 +39,7 @@ public:
   void bu1CopyScreenClick();
   void bu1ColourFontClick();
   void bu1BannerClick();
+  void bu1ButtonsClick();
   void bu1ConvertValueClick();
   void bu1ConvertClick();
   void bu1ThumbnailsClick();

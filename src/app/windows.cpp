@@ -4,6 +4,7 @@
 #include "banner/bannerdetails.h"
 #include "banner/banners.h"
 #include "buttons/fancy.h"
+#include "buttons/makebuttons.h"
 #include "buttons/resizebutton.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
@@ -46,6 +47,7 @@ constexpr StartupWindow Windows[] = {
     Window<fo7Special>("fo7Special"),
     Window<foBConvertImage>("foBConvertImage"),
     Window<foDMessage>("foDMessage"),
+    Window<foEButtons>("foEButtons"),
     Window<foGClear>("foGClear"),
     Window<foHMenu>("foHMenu"),
     Window<foJThumbnails>("foJThumbnails"),

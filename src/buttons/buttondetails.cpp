@@ -62,7 +62,7 @@ SimpleButtonRead DecodeSimpleButton(const QByteArray &bytes)
   const std::optional<QString> background = r.ShortString(BackgroundAt, ColourLength);
   const std::optional<FontSpec> font = r.Font(FontAt);
   const std::optional<QString> text = r.ShortString(TextAt, TextLength);
-  const ButtonRect box{r.Int32(X1At), r.Int32(Y1At), r.Int32(X2At), r.Int32(Y2At)};
+  const ButtonBox box{r.Int32(X1At), r.Int32(Y1At), r.Int32(X2At), r.Int32(Y2At)};
   if (!button || !background || !font || !text || !InButtonArea(box.x1, box.y1) || !InButtonArea(box.x2, box.y2))
     return {std::nullopt, ReadSimpleButtonFileMessage};
 
@@ -117,7 +117,8 @@ SimpleButtonDetails DetailsOf(const SimpleButtonLook &look, const QString &butto
 SimpleButtonRead ReadSimpleButtonFile(const QString &path)
 {
   try {
-    return DecodeSimpleButton(ReadWholeFile(path));
+    // One record is all there is to read, whatever follows it.
+    return DecodeSimpleButton(ReadFileHead(path, SimpleButtonRecordSize).bytes);
   } catch (const FileError &) {
     return {std::nullopt, ReadSimpleButtonFileMessage};
   }

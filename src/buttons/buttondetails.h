@@ -35,7 +35,7 @@ struct SimpleButtonDetails {
   bool Pressed = false;
   bool Dark = false;
   bool Coloured = false;
-  ButtonRect Rect;
+  ButtonBox Rect;
   // Name, point size (Size, with Height to match), the four styles and the colour.
   FontSpec Font;
   QString Text;

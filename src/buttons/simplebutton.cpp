@@ -12,7 +12,7 @@ void OrderPair(int &a, int &b)
   if (a > b) std::swap(a, b);
 }
 
-int CalcCornerSize(const ButtonRect &r)
+int CalcCornerSize(const ButtonBox &r)
 {
   return std::min(std::abs(r.x2 - r.x1) / 2, std::abs(r.y2 - r.y1) / 2);
 }
@@ -48,11 +48,11 @@ void ClearBrush(Canvas &c) { c.brush.Style = BrushStyle::Clear; }
 struct Inset {
   int x1, y1, x2, y2;
 };
-Inset R(const ButtonRect &r, int k) { return {r.x1 + k, r.y1 + k, r.x2 - k, r.y2 - k}; }
+Inset R(const ButtonBox &r, int k) { return {r.x1 + k, r.y1 + k, r.x2 - k, r.y2 - k}; }
 
 void PaintEllipse(Canvas &c, const SimpleButtonLook &b, const BevelTones &t)
 {
-  const ButtonRect &r = b.Rect;
+  const ButtonBox &r = b.Rect;
   const int w = b.BevelWidth;
   if (w >= 1) {
     SetPen(c, t.ShadowTone);
@@ -80,7 +80,7 @@ void PaintEllipse(Canvas &c, const SimpleButtonLook &b, const BevelTones &t)
 
 void PaintRectangle(Canvas &c, const SimpleButtonLook &b, const BevelTones &t)
 {
-  const ButtonRect &r = b.Rect;
+  const ButtonBox &r = b.Rect;
   const int w = b.BevelWidth;
   if (w >= 1) {
     SetPen(c, t.ShadowTone);
@@ -107,7 +107,7 @@ void PaintRectangle(Canvas &c, const SimpleButtonLook &b, const BevelTones &t)
 
 void PaintRounded(Canvas &c, SimpleButtonLook &b, const BevelTones &t)
 {
-  const ButtonRect &r = b.Rect;
+  const ButtonBox &r = b.Rect;
   const int w = b.BevelWidth;
   b.CornerSize = CalcCornerSize(r);
   const int C = b.CornerSize, Q = C / 2, H = (w + 1) / 2;
@@ -148,7 +148,7 @@ void PaintRounded(Canvas &c, SimpleButtonLook &b, const BevelTones &t)
 
 void PaintButton(Canvas &canvas, SimpleButtonLook &look)
 {
-  ButtonRect &r = look.Rect;
+  ButtonBox &r = look.Rect;
   OrderPair(r.x1, r.x2);
   OrderPair(r.y1, r.y2);
   const BevelTones tones = ChooseBevelTones(look.LightBevel, look.ColouredBevel, look.ButtonColour);
@@ -167,7 +167,7 @@ void PaintButton(Canvas &canvas, SimpleButtonLook &look)
   canvas.TextOut(r.x1 + (r.x2 - r.x1) / 2 - w / 2, r.y1 + (r.y2 - r.y1) / 2 - h / 2, look.Text);
 }
 
-TPoint DragCorner(int shape, const ButtonRect &band, TPoint mouse, const TRect &area)
+TPoint DragCorner(int shape, const ButtonBox &band, TPoint mouse, const TRect &area)
 {
   const int x = std::clamp(mouse.X, area.Left, area.Right - 1);
   const int y = std::clamp(mouse.Y, area.Top, area.Bottom - 1);
@@ -177,7 +177,7 @@ TPoint DragCorner(int shape, const ButtonRect &band, TPoint mouse, const TRect &
   return {x < band.x1 ? band.x1 - side : band.x1 + side, band.y1 + side};
 }
 
-void DrawRubberBand(Canvas &canvas, int shape, const ButtonRect &band)
+void DrawRubberBand(Canvas &canvas, int shape, const ButtonBox &band)
 {
   switch (shape) {
   case bsEllipse:
@@ -193,10 +193,10 @@ void DrawRubberBand(Canvas &canvas, int shape, const ButtonRect &band)
   }
 }
 
-bool StepButtonSize(ButtonRect &r, int shape, SizeStep step, const TRect &area)
+bool StepButtonSize(ButtonBox &r, int shape, SizeStep step, const TRect &area)
 {
   const bool both = shape == bsCircle || shape == bsSquare;
-  ButtonRect next = r;
+  ButtonBox next = r;
   switch (step) {
   case SizeStep::Narrower:
     if (r.x2 - r.x1 <= 12) return false;
@@ -225,12 +225,12 @@ bool StepButtonSize(ButtonRect &r, int shape, SizeStep step, const TRect &area)
   return true;
 }
 
-QString ButtonSizeText(const ButtonRect &r)
+QString ButtonSizeText(const ButtonBox &r)
 {
   return QString::number(r.x2 - r.x1 + 1) + QStringLiteral(" x ") + QString::number(r.y2 - r.y1 + 1);
 }
 
-QImage ButtonImage(const QImage &window, const ButtonRect &r, TColor outside)
+QImage ButtonImage(const QImage &window, const ButtonBox &r, TColor outside)
 {
   const int width = r.x2 - r.x1 + 2, height = r.y2 - r.y1 + 2;
   QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);

@@ -24,18 +24,19 @@ inline const std::array<QString, 5> ButtonShapeNames = {
 inline const std::array<QString, 6> BevelTexts = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                                   QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
 
-// The button's box in window client coordinates. During a drag (x1, y1) is the press point and
-// (x2, y2) the moving corner, so the pairs may be in either order until PaintButton orders them.
-// A box covers x1..x2-1 as the canvas draws it; its size as the status bar shows it is
-// (x2 - x1 + 1) x (y2 - y1 + 1), and its image takes one more pixel on each side.
-struct ButtonRect {
+// The button's box (the window's ButtonRect) in window client coordinates. During a drag
+// (x1, y1) is the press point and (x2, y2) the moving corner, so the pairs may be in either order
+// until PaintButton orders them. A box covers x1..x2-1 as the canvas draws it; its size as the
+// status bar shows it is (x2 - x1 + 1) x (y2 - y1 + 1), and its image takes one more pixel on
+// each side.
+struct ButtonBox {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool operator==(const ButtonRect &) const = default;
+  bool operator==(const ButtonBox &) const = default;
 };
 
 // Everything PaintButton draws from.
 struct SimpleButtonLook {
-  ButtonRect Rect;
+  ButtonBox Rect;
   int Shape = bsEllipse;  // above 4 nothing but the text is drawn
   int BevelWidth = 2;     // 0..5 from the window; a detail file may hold more
   bool RaisedLook = true;
@@ -50,7 +51,7 @@ struct SimpleButtonLook {
 // Swaps a and b when a > b.
 void OrderPair(int &a, int &b);
 // min(|x2 - x1| div 2, |y2 - y1| div 2): width and height of a rounded rectangle's corner.
-int CalcCornerSize(const ButtonRect &r);
+int CalcCornerSize(const ButtonBox &r);
 
 // The colour value RRGGBB moved half-way towards the face colour, channel by channel:
 // c' = f + (c - f) div 2, the division truncating towards zero.
@@ -72,25 +73,25 @@ void PaintButton(Canvas &canvas, SimpleButtonLook &look);
 // The rubber band's moving corner for a mouse point: the point itself, except that the circle
 // and the square grow downwards from the press point by the horizontal distance, whichever way
 // the mouse goes. The result stays in `area` (the circle and square by keeping the distance in).
-TPoint DragCorner(int shape, const ButtonRect &band, TPoint mouse, const TRect &area);
+TPoint DragCorner(int shape, const ButtonBox &band, TPoint mouse, const TRect &area);
 // Draws the band (an ellipse, rectangle or rounded rectangle of the shape, its corner from the
 // band's own box) with whatever pen the canvas has; twice in not mode it is gone again.
-void DrawRubberBand(Canvas &canvas, int shape, const ButtonRect &band);
+void DrawRubberBand(Canvas &canvas, int shape, const ButtonBox &band);
 
 // The size buttons: one pixel less or more wide or high, the circle and square changing both
 // sides. Shrinking stops at 13 pixels (x2 - x1 = 12); growing stops where the box would leave
 // `area`. False when nothing changed.
 enum class SizeStep { Narrower, Wider, Lower, Higher };
-bool StepButtonSize(ButtonRect &r, int shape, SizeStep step, const TRect &area);
+bool StepButtonSize(ButtonBox &r, int shape, SizeStep step, const TRect &area);
 
 // "W x H" of an ordered box, as status panel 2 shows it.
-QString ButtonSizeText(const ButtonRect &r);
+QString ButtonSizeText(const ButtonBox &r);
 
 // GetTheImage: (x2 - x1 + 2) x (y2 - y1 + 2) pixels of `window` (client coordinates) from
 // (max(x1 - 1, 0), max(y1 - 1, 0)), so the button keeps a margin of one pixel of background on
 // every side (none on a side at 0, two on the opposite side). Pixels the window does not have
 // take `outside`.
-QImage ButtonImage(const QImage &window, const ButtonRect &r, TColor outside);
+QImage ButtonImage(const QImage &window, const ButtonBox &r, TColor outside);
 
 // The window's layout, which both the window and quorlin-bench draw from.
 namespace buttonlayout {

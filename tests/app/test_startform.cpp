@@ -214,8 +214,11 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   EXPECT_TRUE(Application::Instance().FindForm("foBConvertImage")->Visible());
   fo1Start->bu1Thumbnails->click();
   EXPECT_TRUE(Application::Instance().FindForm("foJThumbnails")->Visible());
+  fo1Start->Show();
+  fo1Start->bu1Buttons->click();
+  EXPECT_TRUE(Application::Instance().FindForm("foEButtons")->Visible());
   // buttons whose tools are not part of the program are present but disabled
-  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1Buttons, fo1Start->bu1Chop})
+  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1Chop})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   fo1Start->Show();
   fo1Start->bu1Banner->click();

@@ -156,7 +156,7 @@ TEST(SimpleButtonFile, ValuesTheMakerLetsThroughStay)
   EXPECT_TRUE(read.Details->Pressed);
   EXPECT_FALSE(read.Details->Font.Bold || read.Details->Font.Italic);
   // Corners in either order, as long as both lie where the maker draws.
-  EXPECT_EQ(read.Details->Rect, (ButtonRect{144, 192, 16, 64}));
+  EXPECT_EQ(read.Details->Rect, (ButtonBox{144, 192, 16, 64}));
   EXPECT_EQ(read.Details->Text, QStringLiteral("Home"));
   // The corners of the area itself are taken.
   const TRect area = buttonlayout::ButtonArea;

@@ -33,7 +33,7 @@ Rows Picture(const QImage &image, const std::map<char, TColor> &tones)
   return rows;
 }
 
-SimpleButtonLook Look(int shape, int bevel, ButtonRect box)
+SimpleButtonLook Look(int shape, int bevel, ButtonBox box)
 {
   SimpleButtonLook look;
   look.Shape = shape;
@@ -187,7 +187,7 @@ TEST(SimpleButton, PaintButtonOrdersTheCorners)
   SimpleButtonLook backwards = Look(bsRectangle, 2, {11, 9, 1, 1});
   SimpleButtonLook forwards = Look(bsRectangle, 2, {1, 1, 11, 9});
   EXPECT_EQ(Painted(backwards, 13, 10), Painted(forwards, 13, 10));
-  EXPECT_EQ(backwards.Rect, (ButtonRect{1, 1, 11, 9}));
+  EXPECT_EQ(backwards.Rect, (ButtonBox{1, 1, 11, 9}));
 }
 
 TEST(SimpleButton, TextIsCentredOpaqueOnRectanglesTransparentOnCurves)
@@ -248,7 +248,7 @@ TEST(SimpleButton, DragCornersKeepToTheAreaAndCirclesGrowDownwards)
   const TRect area{0, 61, 371, 263};
   struct Case {
     int shape;
-    ButtonRect band;
+    ButtonBox band;
     TPoint mouse, want;
   } cases[] = {
       {bsEllipse, {100, 100, 100, 100}, {140, 90}, {140, 90}},
@@ -273,7 +273,7 @@ TEST(SimpleButton, DragCornersKeepToTheAreaAndCirclesGrowDownwards)
 
 TEST(SimpleButton, AClickIsOnePixelAndItsImageTwo)
 {
-  ButtonRect click{50, 80, 50, 80};
+  ButtonBox click{50, 80, 50, 80};
   EXPECT_EQ(ButtonSizeText(click), QStringLiteral("1 x 1"));
   QImage window(100, 100, QImage::Format_RGB32);
   for (int y = 0; y < 100; ++y)
@@ -309,28 +309,28 @@ TEST(SimpleButton, TheImageKeepsAMarginOfOnePixel)
 TEST(SimpleButton, SizeStepsStopAtThirteenPixelsAndAtTheAreaEdge)
 {
   const TRect area{0, 61, 371, 263};
-  ButtonRect r{100, 100, 113, 120};
+  ButtonBox r{100, 100, 113, 120};
   EXPECT_TRUE(StepButtonSize(r, bsRectangle, SizeStep::Narrower, area));
-  EXPECT_EQ(r, (ButtonRect{100, 100, 112, 120}));
+  EXPECT_EQ(r, (ButtonBox{100, 100, 112, 120}));
   EXPECT_FALSE(StepButtonSize(r, bsRectangle, SizeStep::Narrower, area));
   EXPECT_EQ(ButtonSizeText(r), QStringLiteral("13 x 21"));
   EXPECT_TRUE(StepButtonSize(r, bsRectangle, SizeStep::Lower, area));
-  EXPECT_EQ(r, (ButtonRect{100, 100, 112, 119}));
+  EXPECT_EQ(r, (ButtonBox{100, 100, 112, 119}));
   // The circle and the square change both sides, the condition on the side that was asked.
-  ButtonRect c{100, 100, 120, 120};
+  ButtonBox c{100, 100, 120, 120};
   EXPECT_TRUE(StepButtonSize(c, bsCircle, SizeStep::Wider, area));
-  EXPECT_EQ(c, (ButtonRect{100, 100, 121, 121}));
+  EXPECT_EQ(c, (ButtonBox{100, 100, 121, 121}));
   EXPECT_TRUE(StepButtonSize(c, bsSquare, SizeStep::Lower, area));
-  EXPECT_EQ(c, (ButtonRect{100, 100, 120, 120}));
+  EXPECT_EQ(c, (ButtonBox{100, 100, 120, 120}));
   // Growing stops where the box would leave the area.
-  ButtonRect edge{300, 200, 370, 262};
+  ButtonBox edge{300, 200, 370, 262};
   EXPECT_FALSE(StepButtonSize(edge, bsRectangle, SizeStep::Wider, area));
   EXPECT_FALSE(StepButtonSize(edge, bsRectangle, SizeStep::Higher, area));
   EXPECT_TRUE(StepButtonSize(edge, bsRectangle, SizeStep::Narrower, area));
-  ButtonRect square{300, 100, 369, 169};
+  ButtonBox square{300, 100, 369, 169};
   EXPECT_TRUE(StepButtonSize(square, bsSquare, SizeStep::Higher, area));
   EXPECT_FALSE(StepButtonSize(square, bsSquare, SizeStep::Higher, area));
-  EXPECT_EQ(square, (ButtonRect{300, 100, 370, 170}));
+  EXPECT_EQ(square, (ButtonBox{300, 100, 370, 170}));
 }
 
 TEST(SimpleButton, SaveNameRule)

@@ -346,6 +346,7 @@ TEST_F(PickerReturn, EachCallerCodeBringsBackItsWindowsAfterTheStartWindow)
       {PickerCallerCode{9}, {"fo1Start"}, "fo1Start"},
       {PickerCallerCode::ColouredText, {"fo1Start", "foKColourFont"}, "foKColourFont"},
       {PickerCallerCode::FancyButtons, {"fo1Start", "foSFancy"}, "foSFancy"},
+      {PickerCallerCode::SimpleButtons, {"fo1Start", "foEButtons"}, "foEButtons"},
   };
   for (const auto &row : rows) {
     HideAll();
@@ -364,8 +365,7 @@ TEST_F(PickerReturn, AToolBroughtBackTakesThePickUpInItsRepaint)
   const struct {
     PickerCallerCode code;
     const char *name;
-  } rows[] = {{PickerCallerCode::IconWindow, "fo8Icons"},
-              {PickerCallerCode::SimpleButtons, "foEButtons"}};
+  } rows[] = {{PickerCallerCode::IconWindow, "fo8Icons"}};
   for (const auto &row : rows) {
     HideAll();
     // A tool of the program that is not built yet stands in under its window name.
