@@ -215,7 +215,12 @@ Canvas &Form::GetCanvas()
 QImage Form::Snapshot()
 {
   FlushPaint();
-  return grab(QRect(0, clientTop_, width(), height() - clientTop_)).toImage().convertToFormat(QImage::Format_RGB32);
+  // In the window's own pixels whatever the screen's scale: rendered onto an image of the client
+  // size, the backing image copies one to one and the controls draw at their layout sizes.
+  QImage image(std::max(1, width()), std::max(1, height() - clientTop_), QImage::Format_RGB32);
+  image.fill(ToQColor(colour_));
+  render(&image, QPoint(), QRegion(0, clientTop_, width(), height() - clientTop_));
+  return image;
 }
 
 void Form::MakeVisible()
