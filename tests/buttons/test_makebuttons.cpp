@@ -14,6 +14,7 @@
 #include "platform/updown.h"
 #include "shared/colourstate.h"
 #include "support/appfixture.h"
+#include "support/nonregular.h"
 #include "support/testfiles.h"
 
 #include <QMenuBar>
@@ -568,11 +569,22 @@ TEST_F(MakeButtons, RefusedDetailFilesChangeNothing)
     EXPECT_EQ(ForeColourHex, QStringLiteral("EE88EE")) << c.name;
     EXPECT_TRUE(w->ButtonShown) << c.name;
   }
-  // A missing file is a read error too; Cancel does nothing.
+  // Something that is not a file is a read error too, reported at once rather than waited on.
+  const QString pipe = MakeNamedPipe(dir, QStringLiteral("pipe.qbd"));
+  if (!pipe.isEmpty()) {
+    svc->shown.clear();
+    svc->openAnswers.push_back(QStringList{pipe});
+    EXPECT_TRUE(ReturnsPromptly([&] { w->mmELoadInfoClick(); }, pipe));
+    EXPECT_EQ(svc->ShownTexts(), QStringList{QStringLiteral("Error reading button image file")});
+    EXPECT_EQ(w->ButtonRect, box);
+  }
+  // A missing file the open dialog itself refuses; Cancel does nothing.
   svc->shown.clear();
   svc->openAnswers.push_back(QStringList{dir.filePath(QStringLiteral("missing.qbd"))});
   w->mmELoadInfoClick();
-  EXPECT_EQ(svc->ShownTexts(), QStringList{QStringLiteral("Error reading button image file")});
+  ASSERT_EQ(svc->shown.size(), 1u);
+  EXPECT_EQ(svc->shown[0].caption, QStringLiteral("Load button components"));
+  EXPECT_EQ(w->ButtonRect, box);
   svc->shown.clear();
   w->mmELoadInfoClick();
   EXPECT_TRUE(svc->shown.empty());
