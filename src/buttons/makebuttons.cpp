@@ -31,6 +31,17 @@ const QString DetailsFilter = QStringLiteral("Simple Button files (*.qbd)|*.qbd"
 // The load dialog's filter reads so; it is the dialog's own text.
 const QString LoadDetailsFilter = QStringLiteral("Simple butto files (*.qbd)|*.qbd");
 
+// The detail files' dialogs: they ask for .qbd files in folders that exist.
+FileDialogOptions DetailsDialog(const QString &title, const QString &filter)
+{
+  FileDialogOptions options;
+  options.Title = title;
+  options.DefaultExt = QStringLiteral("qbd");
+  options.Filter = filter;
+  options.PathMustExist = true;
+  return options;
+}
+
 // The note on the surface, drawn as the window's image needs it: the same pixels on the screen,
 // in a saved image and in quorlin-bench's.
 class NoteLabel : public Label {
@@ -523,12 +534,8 @@ void TfoEButtons::mmECopyClick() { services().SetClipboardImage(GetTheImage()); 
 
 void TfoEButtons::mmESaveInfoClick()
 {
-  FileDialogOptions options;
-  options.Title = QStringLiteral("Save button components");
-  options.DefaultExt = QStringLiteral("qbd");
-  options.Filter = DetailsFilter;
-  options.PathMustExist = true;
-  const std::optional<QString> path = services().SaveFile(this, options);
+  const std::optional<QString> path =
+      services().SaveFile(this, DetailsDialog(QStringLiteral("Save button components"), DetailsFilter));
   if (!path) return;
   SimpleButtonLook look = Look();
   // The bevel is the number the bevel field shows.
@@ -542,11 +549,7 @@ void TfoEButtons::mmESaveInfoClick()
 
 void TfoEButtons::mmELoadInfoClick()
 {
-  FileDialogOptions options;
-  options.Title = QStringLiteral("Load button components");
-  options.DefaultExt = QStringLiteral("qbd");
-  options.Filter = LoadDetailsFilter;
-  options.PathMustExist = true;
+  FileDialogOptions options = DetailsDialog(QStringLiteral("Load button components"), LoadDetailsFilter);
   options.FileMustExist = true;
   const std::optional<QStringList> paths = services().OpenFiles(this, options);
   if (!paths || paths->isEmpty()) return;

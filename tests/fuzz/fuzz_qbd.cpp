@@ -3,22 +3,10 @@
 // details, and the button it describes paints and gives an image no larger than the window's.
 #include "buttons/buttondetails.h"
 #include "buttons/simplebutton.h"
-
-#include <QGuiApplication>
+#include "drawstext.h"
 
 #include <cstddef>
 #include <cstdint>
-
-// The font library keeps caches that it never frees before the process ends; they are not ours.
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-  // The button's text needs the font database, which needs an application object.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,10 +1,10 @@
 // Any bytes given to the metafile reader end in a picture or a FileError, and any picture plays
 // onto a small image: never a crash, an endless loop or a huge allocation. Besides the raw bytes,
 // the input is also played as records behind a good header, so the player sees every record kind.
+#include "drawstext.h"
 #include "images/wmf.h"
 #include "platform/fileerror.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -41,17 +41,6 @@ void Play(const QByteArray &bytes)
 }
 
 } // namespace
-
-// The font library keeps caches that it never frees before the process ends; they are not ours.
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-  // Text records need the font database, which needs an application object.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
