@@ -24,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   SimpleButtonLook look = LookOf(d);
   if (!(DetailsOf(look, d.ButtonHex, d.BackgroundHex) == d)) __builtin_trap();
-  const QImage window = RenderButtonWindow(look, RGBColor(1, 2, 3), true);
+  // The button alone on the window's surface: the note over it is the same for every input.
+  QImage window(buttonlayout::ClientWidth, buttonlayout::ClientHeight, QImage::Format_RGB32);
+  window.fill(Qt::white);
+  Canvas canvas(window);
+  PaintButton(canvas, look);
   const QImage image = ButtonImage(window, look.Rect, RGBColor(1, 2, 3));
   if (image.width() > buttonlayout::ClientWidth + 1 || image.height() > buttonlayout::ClientHeight + 1) __builtin_trap();
   return 0;
