@@ -80,8 +80,8 @@ public:
   void SetDeviceBacking(QSize pixels, qreal ratio);
   // Frees the backing image; the next drawing makes a fresh one, filled with the form's colour.
   void ReleaseBacking();
-  // The form's client area as it looks, backing image and child controls, in layout pixels (one
-  // per pixel of the backing image, at any screen scale).
+  // The form's client area as it looks, backing image and child controls, in layout pixels at
+  // any screen scale (a backing image in device pixels comes scaled to them).
   QImage Snapshot();
 
   // Runs the form modally: the program's other windows that are visible now stop taking input
