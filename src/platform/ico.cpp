@@ -7,9 +7,10 @@
 
 #include <QtEndian>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -20,6 +21,8 @@ constexpr char kNoImages[] = "Icon file holds no images";
 constexpr char kNoReadable[] = "No image in the icon file can be read";
 constexpr char kTooLarge[] = "Icon image is too large";
 constexpr char kBadPng[] = "Icon image is not a readable PNG";
+constexpr char kNoIconImage[] = "No image of the icon can be read";
+constexpr char kCannotWrite[] = "An icon file holds pictures of 1 to 256 pixels a side";
 
 constexpr qint64 kPixelBudget = qint64(1) << 24;
 constexpr qsizetype kDirectoryEntrySize = 16;
@@ -49,13 +52,15 @@ bool PngChunksComplete(const QByteArray &bytes)
   return false;
 }
 
-// The declared size of the image, checked before anything is decoded.
-QSize DeclaredSize(const QByteArray &bytes)
+// The declared size of the image, checked before anything is decoded. The walk through a PNG's
+// chunks is left to the decoding, so that a look at the size costs the same for every image.
+enum class Chunks { Walk, Skip };
+QSize DeclaredSize(const QByteArray &bytes, Chunks chunks = Chunks::Walk)
 {
   if (IsPng(bytes)) {
     // The first chunk of a PNG file is its 13-byte header, whose first fields are the size.
     if (bytes.size() < 24 || std::memcmp(bytes.constData() + 12, "IHDR", 4) != 0) Fail(kBadPng);
-    if (!PngChunksComplete(bytes)) Fail(kBadPng);
+    if (chunks == Chunks::Walk && !PngChunksComplete(bytes)) Fail(kBadPng);
     const quint32 w = qFromBigEndian<quint32>(bytes.constData() + 16);
     const quint32 h = qFromBigEndian<quint32>(bytes.constData() + 20);
     if (!ImageSizeAllowed(w, h)) Fail(kTooLarge);
@@ -115,6 +120,12 @@ IconEntry DecodeWithin(const QByteArray &bytes, qint64 budget)
   return IsPng(bytes) ? DecodePng(bytes) : DecodeBitmap(bytes);
 }
 
+// Shares the data's bytes: no copy per image (the decoded images own their pixels).
+QByteArray View(const QByteArray &data, const ByteSpan &span)
+{
+  return QByteArray::fromRawData(data.constData() + span.offset, qsizetype(span.length));
+}
+
 } // namespace
 
 IconEntry DecodeIconImage(const QByteArray &bytes)
@@ -122,7 +133,7 @@ IconEntry DecodeIconImage(const QByteArray &bytes)
   return DecodeWithin(bytes, qint64(ImagePixelLimit()));
 }
 
-std::vector<IconEntry> DecodeIco(const QByteArray &data)
+std::vector<ByteSpan> IcoImageSpans(const QByteArray &data)
 {
   if (data.size() < 6) Fail(kNotAnIcon);
   const quint16 reserved = qFromLittleEndian<quint16>(data.constData());
@@ -132,17 +143,24 @@ std::vector<IconEntry> DecodeIco(const QByteArray &data)
   if (count == 0) Fail(kNoImages);
   if (data.size() < 6 + qint64(count) * kDirectoryEntrySize) Fail(kTruncated);
 
-  std::vector<IconEntry> entries;
-  qint64 budget = std::min<qint64>(kPixelBudget, ImagePixelLimit());
+  std::vector<ByteSpan> spans;
   for (int i = 0; i < count; ++i) {
     const char *entry = data.constData() + 6 + i * kDirectoryEntrySize;
     const qint64 length = qFromLittleEndian<quint32>(entry + 8);
     const qint64 offset = qFromLittleEndian<quint32>(entry + 12);
     if (length == 0 || offset > data.size() || length > data.size() - offset) continue;
-    // Shares the file's bytes: no copy per entry (the decoded images own their pixels).
-    const QByteArray bytes = QByteArray::fromRawData(data.constData() + offset, qsizetype(length));
+    spans.push_back(ByteSpan{offset, length});
+  }
+  return spans;
+}
+
+std::vector<IconEntry> DecodeIco(const QByteArray &data)
+{
+  std::vector<IconEntry> entries;
+  qint64 budget = std::min<qint64>(kPixelBudget, ImagePixelLimit());
+  for (const ByteSpan &span : IcoImageSpans(data)) {
     try {
-      IconEntry decoded = DecodeWithin(bytes, budget);
+      IconEntry decoded = DecodeWithin(View(data, span), budget);
       budget -= qint64(decoded.width) * decoded.height;
       entries.push_back(std::move(decoded));
     } catch (const FileError &) {
@@ -153,17 +171,24 @@ std::vector<IconEntry> DecodeIco(const QByteArray &data)
   return entries;
 }
 
-std::size_t ChooseIconEntry(const std::vector<IconEntry> &entries, int size)
+std::vector<std::size_t> RankIconEntries(const std::vector<IconEntry> &entries, int size)
 {
-  std::size_t best = 0;
   const auto key = [size](const IconEntry &e) {
     // Smaller is better in every place.
     return std::make_tuple(std::abs(e.width - size) + std::abs(e.height - size), -e.bitCount,
                            -qint64(e.width) * e.height);
   };
-  for (std::size_t i = 1; i < entries.size(); ++i)
-    if (key(entries[i]) < key(entries[best])) best = i;
-  return best;
+  std::vector<std::size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), std::size_t(0));
+  // Stable, so that equal entries keep their order and the first of them wins.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return key(entries[a]) < key(entries[b]); });
+  return order;
+}
+
+std::size_t ChooseIconEntry(const std::vector<IconEntry> &entries, int size)
+{
+  return RankIconEntries(entries, size).front();
 }
 
 QImage LoadIcoFile(const QString &path)
@@ -174,4 +199,104 @@ QImage LoadIcoFile(const QString &path)
   } catch (const FileError &e) {
     throw e.WithFile(path);
   }
+}
+
+IconEntry PeekIconImage(const QByteArray &bytes)
+{
+  const QSize size = DeclaredSize(bytes, Chunks::Skip);
+  const int bits = IsPng(bytes) ? 32 : ReadDibInfo(bytes, DibKind::Icon).bitCount;
+  return IconEntry{size.width(), size.height(), bits, QImage()};
+}
+
+QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size)
+{
+  std::vector<IconEntry> declared;
+  std::vector<ByteSpan> readable;
+  for (const ByteSpan &span : images) {
+    try {
+      declared.push_back(PeekIconImage(View(data, span)));
+      readable.push_back(span);
+    } catch (const FileError &) {
+    }
+  }
+  // Images that fail to decode give way to the next best, within one budget for all attempts, so
+  // that a group listing one broken image thousands of times stays cheap.
+  qint64 budget = std::min<qint64>(kPixelBudget, ImagePixelLimit());
+  for (std::size_t i : RankIconEntries(declared, size)) {
+    const qint64 pixels = qint64(declared[i].width) * declared[i].height;
+    if (pixels > budget) continue;
+    budget -= pixels;
+    IconEntry entry;
+    try {
+      entry = DecodeWithin(View(data, readable[i]), pixels);
+    } catch (const FileError &) {
+      continue;
+    }
+    if (entry.width == size && entry.height == size) return entry.image;
+    return entry.image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+  }
+  Fail(kNoIconImage);
+}
+
+QByteArray EncodeIco(const QImage &source)
+{
+  const int w = source.width();
+  const int h = source.height();
+  if (w < 1 || h < 1 || w > 256 || h > 256) Fail(kCannotWrite);
+  const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+  const qint64 maskStride = (w + 31) / 32 * 4;
+  const qint64 colourBytes = qint64(w) * h * 4;
+  const qint64 imageBytes = 40 + colourBytes + maskStride * h;
+
+  QByteArray out;
+  out.reserve(qsizetype(22 + imageBytes));
+  const auto u8 = [&out](quint8 v) { out.append(char(v)); };
+  const auto u16 = [&out](quint16 v) {
+    out.append(char(v & 0xFF));
+    out.append(char(v >> 8));
+  };
+  const auto u32 = [&out](quint32 v) {
+    for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
+  };
+  u16(0);  // reserved
+  u16(1);  // an icon, not a cursor
+  u16(1);  // one image
+  u8(quint8(w & 0xFF));  // 256 is written as 0
+  u8(quint8(h & 0xFF));
+  u8(0);   // no colour table
+  u8(0);
+  u16(1);  // planes
+  u16(32); // bits per pixel
+  u32(quint32(imageBytes));
+  u32(22); // the image follows the one directory entry
+
+  u32(40);
+  u32(quint32(w));
+  u32(quint32(2 * h));  // the colour rows and the mask rows
+  u16(1);
+  u16(32);
+  u32(0);  // no compression
+  u32(quint32(colourBytes + maskStride * h));
+  u32(0);
+  u32(0);
+  u32(0);
+  u32(0);
+  for (int y = h - 1; y >= 0; --y) {
+    const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      u8(quint8(qBlue(row[x])));
+      u8(quint8(qGreen(row[x])));
+      u8(quint8(qRed(row[x])));
+      u8(quint8(qAlpha(row[x])));
+    }
+  }
+  for (int y = h - 1; y >= 0; --y) {
+    const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    QByteArray bits(qsizetype(maskStride), '\0');
+    for (int x = 0; x < w; ++x)
+      if (qAlpha(row[x]) == 0) bits[x >> 3] = char(uchar(bits[x >> 3]) | (0x80 >> (x & 7)));
+    out += bits;
+  }
+  return out;
 }

@@ -31,5 +31,37 @@ std::vector<IconEntry> DecodeIco(const QByteArray &data);
 // first. `entries` must not be empty.
 std::size_t ChooseIconEntry(const std::vector<IconEntry> &entries, int size = 32);
 
+// The entries in the order a slot of `size` x `size` pixels prefers them, best first; the first is
+// the one ChooseIconEntry picks.
+std::vector<std::size_t> RankIconEntries(const std::vector<IconEntry> &entries, int size = 32);
+
 // The image a 32 x 32 icon slot shows from an icon file; the FileError carries the path.
 QImage LoadIcoFile(const QString &path);
+
+// ---- One icon as a slot shows it, from the images of an icon file or of a program's group icon
+
+// A run of bytes inside a file's data.
+struct ByteSpan {
+  qint64 offset = 0;
+  qint64 length = 0;
+};
+
+// What an icon image's own header declares (size and bit count; 32 for a PNG image), read without
+// decoding a pixel; `image` stays null. Throws FileError as DecodeIconImage does.
+IconEntry PeekIconImage(const QByteArray &bytes);
+
+// The images an icon file's directory points at, in directory order. Entries that lie outside the
+// data are left out. Throws FileError for a bad header or directory, as DecodeIco does.
+std::vector<ByteSpan> IcoImageSpans(const QByteArray &data);
+
+// The picture of one icon for a slot of `size` x `size` pixels, as Format_ARGB32 with its mask in
+// the alpha channel: of the images whose headers read, the one RankIconEntries puts first
+// (the next when it does not decode), scaled to the slot when its size differs. The images tried
+// add up to at most 16 Mi pixels; larger ones are passed over. Every span must lie inside
+// `data`. Throws FileError ("No image of the icon can be read") when none decodes.
+QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size = 32);
+
+// An icon file holding the one picture (1 to 256 pixels a side): 32-bit colour with the picture's
+// alpha, and the mask set where alpha is 0. Throws FileError for a picture of another size.
+// sync: DecodeIco reads what this writes.
+QByteArray EncodeIco(const QImage &image);
