@@ -1,6 +1,6 @@
 // Draws the program's pictures: the start window's 468 x 60 advert, the copy glyph of the copy
-// buttons, the program icon and the seven greyscale templates of the fancy buttons. Run by the
-// build; writes the files into the folder it is given.
+// buttons, the program icon, the seven greyscale templates of the fancy buttons and the icon
+// window's tool glyphs. Run by the build; writes the files into the folder it is given.
 #include <QFont>
 #include <QDir>
 #include <QGuiApplication>
@@ -314,6 +314,58 @@ void DrawTemplates(const QString &dir)
     SaveTemplate(dir + QStringLiteral("/templates/") + QLatin1String(t.name) + QStringLiteral(".bmp"), t.width, t.height, t.relief);
 }
 
+// The icon window's tool bar: make the button, its colour, border width, bevel width, and the
+// inner and outer bevel styles, each a 16 x 16 picture of what it changes.
+void DrawIconToolGlyphs(const QString &dir)
+{
+  const QColor light(255, 255, 255), dark(128, 128, 128), black(0, 0, 0), face(212, 208, 200);
+  const auto glyph = [&](const QString &name, const auto &draw) {
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    draw(p);
+    p.end();
+    img.save(dir + QLatin1Char('/') + name);
+  };
+  // A raised square with a small picture on it.
+  const auto bevelled = [&](QPainter &p, int inset, const QColor &topLeft, const QColor &bottomRight) {
+    p.fillRect(QRect(inset, inset, 16 - 2 * inset, 16 - 2 * inset), face);
+    p.setPen(topLeft);
+    p.drawLine(inset, inset, 15 - inset, inset);
+    p.drawLine(inset, inset, inset, 15 - inset);
+    p.setPen(bottomRight);
+    p.drawLine(inset, 15 - inset, 15 - inset, 15 - inset);
+    p.drawLine(15 - inset, inset, 15 - inset, 15 - inset);
+  };
+  glyph(QStringLiteral("iconbutton.png"), [&](QPainter &p) {
+    bevelled(p, 1, light, black);
+    p.fillRect(QRect(5, 5, 6, 6), QColor(0, 0, 200));
+    p.fillRect(QRect(6, 6, 2, 2), QColor(255, 255, 0));
+  });
+  glyph(QStringLiteral("colours.png"), [&](QPainter &p) {
+    const QColor c[] = {QColor(255, 0, 0), QColor(0, 170, 0), QColor(0, 0, 255), QColor(255, 220, 0)};
+    for (int i = 0; i < 4; ++i) p.fillRect(QRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 7, 7), c[i]);
+    p.setPen(black);
+    p.drawRect(1, 1, 13, 13);
+  });
+  glyph(QStringLiteral("border.png"), [&](QPainter &p) {
+    p.fillRect(QRect(1, 1, 14, 14), QColor(0, 0, 160));
+    p.fillRect(QRect(4, 4, 8, 8), face);
+  });
+  glyph(QStringLiteral("bevelwidth.png"), [&](QPainter &p) {
+    for (int i = 0; i < 3; ++i) bevelled(p, 1 + i, light, dark);
+    p.fillRect(QRect(4, 4, 8, 8), face);
+  });
+  glyph(QStringLiteral("innerbevel.png"), [&](QPainter &p) {
+    bevelled(p, 1, light, dark);
+    bevelled(p, 4, dark, light);
+  });
+  glyph(QStringLiteral("outerbevel.png"), [&](QPainter &p) {
+    bevelled(p, 1, dark, light);
+    bevelled(p, 4, light, dark);
+  });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -330,5 +382,6 @@ int main(int argc, char **argv)
   QDir().mkpath(dir + QStringLiteral("/templates"));
   DrawTemplates(dir);
   DrawFancyGlyphs(dir);
+  DrawIconToolGlyphs(dir);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "banner/banners.h"
 #include "buttons/fancy.h"
 #include "buttons/makebuttons.h"
+#include "buttons/showicon.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -144,6 +145,7 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1HTMLColours->OnClick = [this] { bu1HTMLColoursClick(); };
   bu1Browsers->OnClick = [this] { bu1BrowsersClick(); };
   bu1Picker->OnClick = [this] { bu1PickerClick(); };
+  bu1Icons->OnClick = [this] { bu1IconsClick(); };
   bu1ImageSize->OnClick = [this] { bu1ImageSizeClick(); };
   bu1Convert->OnClick = [this] { bu1ConvertClick(); };
   bu1DisplayJPEG->OnClick = [this] { bu1DisplayJPEGClick(); };
@@ -157,7 +159,7 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1FancyButton->OnClick = [this] { bu1FancyButtonClick(); };
   bu1Buttons->OnClick = [this] { bu1ButtonsClick(); };
   // The tools of these buttons are not part of this program yet.
-  for (Button *b : {bu1Icons, bu1Chop})
+  for (Button *b : {bu1Chop})
     b->setEnabled(false);
 
   pa1Introduction->setCurrentWidget(ts1About);
@@ -237,6 +239,8 @@ void Tfo1Start::bu1PickerClick()
   Hide();
   PickerCaller = PickerCallerCode::StartWindow;
 }
+
+void Tfo1Start::bu1IconsClick() { fo8Icons->MakeVisible(); }
 
 void Tfo1Start::bu1ImageSizeClick()
 {

@@ -32,6 +32,7 @@ public:
   void bu1HTMLColoursClick();
   void bu1BrowsersClick();
   void bu1PickerClick();
+  void bu1IconsClick();
   void bu1ImageSizeClick();
   void bu1DisplayJPEGClick();
   void bu1QuickFontClick();

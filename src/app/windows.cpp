@@ -6,6 +6,7 @@
 #include "buttons/fancy.h"
 #include "buttons/makebuttons.h"
 #include "buttons/resizebutton.h"
+#include "buttons/showicon.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -45,6 +46,7 @@ constexpr StartupWindow Windows[] = {
     Window<fo5Netscape>("fo5Netscape"),
     Window<fo6Picker>("fo6Picker"),
     Window<fo7Special>("fo7Special"),
+    Window<fo8Icons>("fo8Icons"),
     Window<foBConvertImage>("foBConvertImage"),
     Window<foDMessage>("foDMessage"),
     Window<foEButtons>("foEButtons"),

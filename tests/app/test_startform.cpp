@@ -217,8 +217,11 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   fo1Start->Show();
   fo1Start->bu1Buttons->click();
   EXPECT_TRUE(Application::Instance().FindForm("foEButtons")->Visible());
+  fo1Start->Show();
+  fo1Start->bu1Icons->click();
+  EXPECT_TRUE(Application::Instance().FindForm("fo8Icons")->Visible());
   // buttons whose tools are not part of the program are present but disabled
-  for (Button *b : {fo1Start->bu1Icons, fo1Start->bu1Chop})
+  for (Button *b : {fo1Start->bu1Chop})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   fo1Start->Show();
   fo1Start->bu1Banner->click();

@@ -532,8 +532,10 @@ TEST_F(Picker, ReturnsToTheWindowThatOpenedIt)
   ASSERT_NE(colourFont, nullptr);
   Form *banner = Application::Instance().FindForm(QStringLiteral("foLBanner"));
   Form *details = Application::Instance().FindForm(QStringLiteral("foMBannerDetails"));
+  Form *icons = Application::Instance().FindForm(QStringLiteral("fo8Icons"));
   ASSERT_NE(banner, nullptr);
   ASSERT_NE(details, nullptr);
+  ASSERT_NE(icons, nullptr);
   const struct {
     PickerCallerCode caller;
     bool ok;
@@ -546,9 +548,9 @@ TEST_F(Picker, ReturnsToTheWindowThatOpenedIt)
       {PickerCallerCode::None, true, {fo1Start}},
       {PickerCallerCode{9}, false, {fo1Start}},
       {PickerCallerCode::BannerDetails, false, {fo1Start, banner, details}},
+      {PickerCallerCode::IconWindow, false, {fo1Start, icons}},
       // windows that are not part of the program: only those that are come back
       {PickerCallerCode::ShapeDialog, true, {fo1Start, banner}},
-      {PickerCallerCode::IconWindow, false, {fo1Start}},
   };
   for (const auto &r : rows) {
     const std::string row = "caller " + std::to_string(int(r.caller)) + (r.ok ? " OK" : " Cancel");

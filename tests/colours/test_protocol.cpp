@@ -360,25 +360,22 @@ TEST_F(PickerReturn, EachCallerCodeBringsBackItsWindowsAfterTheStartWindow)
   }
 }
 
-TEST_F(PickerReturn, AToolBroughtBackTakesThePickUpInItsRepaint)
+TEST_F(PickerReturn, AToolBroughtBackIsMadeVisibleAfterTheStartWindow)
 {
+  // Both tools are windows of the program now; each one's own tests follow the colour into its
+  // repaint.
   const struct {
     PickerCallerCode code;
     const char *name;
-  } rows[] = {{PickerCallerCode::IconWindow, "fo8Icons"}};
+  } rows[] = {{PickerCallerCode::IconWindow, "fo8Icons"}, {PickerCallerCode::SimpleButtons, "foEButtons"}};
   for (const auto &row : rows) {
     HideAll();
-    // A tool of the program that is not built yet stands in under its window name.
-    ASSERT_EQ(Application::Instance().FindForm(QString::fromLatin1(row.name)), nullptr) << row.name;
-    StandInTool stand(QString::fromLatin1(row.name));
-    stand.AskForForeground();
-    ForeColourHex = QStringLiteral("0C0B0A");
+    Form *tool = Application::Instance().FindForm(QString::fromLatin1(row.name));
+    ASSERT_NE(tool, nullptr) << row.name;
     PickerCaller = row.code;
     BringBackPickerCaller();
-    EXPECT_TRUE(stand.Visible()) << row.name;
     ProcessEvents();
-    EXPECT_EQ(stand.foreField, "0C0B0A") << row.name;
-    EXPECT_FALSE(stand.waitingFore) << row.name;
+    EXPECT_TRUE(tool->Visible()) << row.name;
     EXPECT_TRUE(fo1Start->Visible()) << row.name;
   }
 }
