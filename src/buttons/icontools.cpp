@@ -11,14 +11,6 @@ constexpr int kFrame = 2;
 constexpr int kColumnsInView = 5;
 constexpr int kScrollBar = 16;
 
-QString FileNameOf(const QString &path)
-{
-  // Both separators count: the names come from our own dialogs and from paths written the
-  // Windows way.
-  const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-  return path.mid(slash + 1);
-}
-
 } // namespace
 
 IconGridSize IconGridSizeFor(int iconCount)
@@ -45,20 +37,13 @@ QImage IconOnColour(const QImage &icon, TColor colour, int size)
 
 IconSaveKind IconSaveKindOf(const QString &path)
 {
-  const QString name = FileNameOf(path);
+  const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   if (dot < 0) return IconSaveKind::Refused;
   const QString ext = name.mid(dot).toLower();
   if (ext == QLatin1String(".ico")) return IconSaveKind::Ico;
   if (ext == QLatin1String(".bmp")) return IconSaveKind::Bmp;
   return IconSaveKind::Refused;
-}
-
-bool ButtonImageNameAccepted(const QString &path)
-{
-  const QString name = FileNameOf(path);
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  return dot >= 0 && name.size() - dot - 1 <= 4;
 }
 
 const QStringList UsefulIconFiles = {

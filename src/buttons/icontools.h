@@ -1,7 +1,8 @@
 #pragma once
 // The icon window's plain rules: the size of its one-row icon grid, the geometry of the icon
-// button, the faces icons are drawn on, the names its saves accept, and the search for files
-// holding icons with the items of its found list. No window is needed to use any of them.
+// button, the faces icons are drawn on, the names Save Icon accepts (Save Button shares the button
+// makers' rule, ImageSaveNameAccepted), and the search for files holding icons with the items of
+// its found list. No window is needed to use any of them.
 #include "platform/tcolor.h"
 
 #include <QImage>
@@ -43,10 +44,6 @@ QImage IconOnColour(const QImage &icon, TColor colour, int size = 32);
 // icon file, ".bmp" a bitmap; anything else is refused.
 enum class IconSaveKind { Refused, Ico, Bmp };
 IconSaveKind IconSaveKindOf(const QString &path);
-
-// Save Button: the file name without its folder contains a "." and at most four characters follow
-// the last one. Folders may hold dots of their own ("C:\my.pics\b.bmp").
-bool ButtonImageNameAccepted(const QString &path);
 
 // ---- The useful files and the search
 

@@ -1,6 +1,7 @@
 #include "buttons/showicon.h"
 
 #include "buttons/icontools.h"
+#include "buttons/simplebutton.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
@@ -687,7 +688,7 @@ void Tfo8Icons::mb8SaveButtonClick()
 {
   const std::optional<QString> path = services().SaveFile(this, sd8SaveButton);
   if (!path) return;
-  if (!ButtonImageNameAccepted(*path)) {
+  if (!ImageSaveNameAccepted(*path)) {
     services().MessageBox(this, *path, QStringLiteral("Invalid file extension"), MsgButtons::Ok);
     return;
   }

@@ -79,20 +79,6 @@ TEST(IconSaveNames, TheExtensionChoosesTheFormat)
   for (const Case &c : cases) EXPECT_EQ(IconSaveKindOf(QString::fromLatin1(c.path)), c.kind) << c.path;
 }
 
-TEST(ButtonImageNames, ADotAndAtMostFourCharactersAfterIt)
-{
-  struct Case {
-    const char *path;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {"C:\\my.pics\\b.bmp", true}, {"C:\\pics\\b.bmp", true},  {"C:\\pics\\b.x", true},
-      {"C:\\pics\\b.bitmap", false}, {"/home/ann/b.jpeg", true}, {"/home/ann/b.jpegs", false},
-      {"/home/ann/b.", true},       {"/home/my.pics/b", false}, {"/home/ann/b", false},
-  };
-  for (const Case &c : cases) EXPECT_EQ(ButtonImageNameAccepted(QString::fromLatin1(c.path)), c.accepted) << c.path;
-}
-
 TEST(FoundList, ItemsAndTheEndingsThatMayHoldIcons)
 {
   EXPECT_EQ(FoundListItem(2, "a.DLL"), "   2  a.DLL");
