@@ -47,6 +47,20 @@ Bevel RowBevel(int row)
   return row == 0 ? Bevel::None : row == 1 ? Bevel::Raised : Bevel::Lowered;
 }
 
+// The button's face, drawn pixel for pixel: a label smooths its picture at a scale factor other
+// than 1, and the saved button is this drawing.
+class FaceImage : public ImageBox {
+public:
+  using ImageBox::ImageBox;
+
+protected:
+  void paintEvent(QPaintEvent *) override
+  {
+    QPainter p(this);
+    p.drawImage(0, 0, Picture());
+  }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -133,7 +147,7 @@ Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("fo8Icons"))
   pa8Button = new Panel(this, QStringLiteral("pa8Button"));
   PlaceAt(pa8Button, ButtonLeft, ButtonTop);
   pa8Button->OnMouseDown = [this](Qt::MouseButton, int, int) { ClearMenues(); };
-  im8Icon = new ImageBox(pa8Button, QStringLiteral("im8Icon"));
+  im8Icon = new FaceImage(pa8Button, QStringLiteral("im8Icon"));
   im8Icon->setGeometry(2, 2, 32, 32);
 
   // The lists the tool buttons open.
