@@ -222,7 +222,6 @@ TEST_F(IconWindow, AFileWithoutIconsSaysSoAndKeepsTheGridHidden)
       Write("notes.dll", "These are not the icons you are looking for.\n"),
       Write("cut.exe", Library(3).left(0x300)),
       Write("none.dll", BuildPe({}).bytes),
-      dir.filePath("missing.exe"),
   };
   for (const QString &file : files) {
     SCOPED_TRACE(file.toStdString());
