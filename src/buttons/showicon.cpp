@@ -605,25 +605,26 @@ void Tfo8Icons::pm8QuickClick()
   Repaint();
 }
 
-void Tfo8Icons::pm824bitClick()
+void Tfo8Icons::OpenColourWindow(Form *window)
 {
   ClearMenues();
   ColourRequested = true;
-  fo2all->MakeVisible();
+  window->MakeVisible();
+}
+
+void Tfo8Icons::pm824bitClick()
+{
+  OpenColourWindow(fo2all);
 }
 
 void Tfo8Icons::pm8HTMLClick()
 {
-  ClearMenues();
-  ColourRequested = true;
-  fo3Names->MakeVisible();
+  OpenColourWindow(fo3Names);
 }
 
 void Tfo8Icons::pm8BrowserClick()
 {
-  ClearMenues();
-  ColourRequested = true;
-  fo5Netscape->MakeVisible();
+  OpenColourWindow(fo5Netscape);
 }
 
 void Tfo8Icons::pm8ScreenClick()

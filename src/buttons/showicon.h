@@ -132,6 +132,8 @@ private:
   void SetIconItemsEnabled(bool enabled);
   void SetButtonItemsEnabled(bool enabled);
   void ShowBevels(bool inner);
+  // A colour source that is a window of its own: made visible, its colour taken up at the repaint.
+  void OpenColourWindow(Form *window);
   void ApplyBevels();
   TColor ButtonColour() const;
   // The icon of a column, or a null picture for a placeholder or a column out of range.

@@ -29,20 +29,9 @@
 
 namespace {
 
-// A 32 x 32 icon of one colour with a clear 6 x 4 block at the bottom left, so row order and mask
-// both show.
-QImage Marked(QRgb colour)
-{
-  QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(colour);
-  for (int y = 28; y < 32; ++y)
-    for (int x = 0; x < 6; ++x) image.setPixel(x, y, colour & 0x00ffffffu);
-  return image;
-}
-
 QByteArray Dib(QRgb colour)
 {
-  return BuildIconDib(Marked(colour), 24);
+  return BuildIconDib(MarkedIcon(colour), 24);
 }
 
 QRgb Colour(int i)
@@ -56,18 +45,6 @@ QByteArray Library(int count)
   std::vector<std::vector<QByteArray>> groups;
   for (int i = 0; i < count; ++i) groups.push_back({Dib(Colour(i))});
   return BuildPe(IconResources(groups)).bytes;
-}
-
-::testing::AssertionResult SameIcon(const QImage &got, const QImage &want)
-{
-  if (got.size() != want.size()) return ::testing::AssertionFailure() << "size " << got.width() << "x" << got.height();
-  for (int y = 0; y < want.height(); ++y)
-    for (int x = 0; x < want.width(); ++x) {
-      const QRgb g = got.pixel(x, y), w = want.pixel(x, y);
-      if (qAlpha(g) != qAlpha(w) || (qAlpha(w) != 0 && g != w))
-        return ::testing::AssertionFailure() << "pixel " << x << "," << y << ": " << std::hex << g << " want " << w;
-    }
-  return ::testing::AssertionSuccess();
 }
 
 class IconWindow : public AppFixture {
@@ -178,16 +155,16 @@ TEST_F(IconWindow, OpenShowsEveryIconOfTheFileWithItsMask)
   IcoEntrySpec entry;
   entry.bytes = Dib(qRgb(200, 10, 10));
   entry.bitCount = 24;
-  QImage png = Marked(qRgb(0, 90, 0));
+  QImage png = MarkedIcon(qRgb(0, 90, 0));
   struct Case {
     QString file;
     std::vector<QImage> icons;
   };
   const Case cases[] = {
-      {Write("one.ico", BuildIco({entry})), {Marked(qRgb(200, 10, 10))}},
-      {Write("three.dll", Library(3)), {Marked(Colour(0)), Marked(Colour(1)), Marked(Colour(2))}},
+      {Write("one.ico", BuildIco({entry})), {MarkedIcon(qRgb(200, 10, 10))}},
+      {Write("three.dll", Library(3)), {MarkedIcon(Colour(0)), MarkedIcon(Colour(1)), MarkedIcon(Colour(2))}},
       {Write("png.exe", BuildPe(IconResources({{BuildPng(png)}}), true).bytes), {png}},
-      {Write("lib.icl", BuildNe(IconResources({{Dib(Colour(4))}, {Dib(Colour(5))}})).bytes), {Marked(Colour(4)), Marked(Colour(5))}},
+      {Write("lib.icl", BuildNe(IconResources({{Dib(Colour(4))}, {Dib(Colour(5))}})).bytes), {MarkedIcon(Colour(4)), MarkedIcon(Colour(5))}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file.toStdString());
@@ -298,12 +275,12 @@ TEST_F(IconWindow, AnIconThatCannotBeReadKeepsItsColumn)
   // Column 2 is icon 2 everywhere: the copy, the button and the saved icon file.
   w->sg8Icons32->SetCol(2);
   w->mb8CopyIconClick();
-  EXPECT_TRUE(SameIcon(svc->clipboardImage.convertToFormat(QImage::Format_ARGB32), IconOnColour(Marked(Colour(2)), colours::White)));
+  EXPECT_TRUE(SameIcon(svc->clipboardImage.convertToFormat(QImage::Format_ARGB32), IconOnColour(MarkedIcon(Colour(2)), colours::White)));
   w->bb8MakeButtonClick();
-  EXPECT_TRUE(SameIcon(w->im8Icon->Picture(), IconOnColour(Marked(Colour(2)), RGBColor(0xEE, 0x88, 0xEE))));
+  EXPECT_TRUE(SameIcon(w->im8Icon->Picture(), IconOnColour(MarkedIcon(Colour(2)), RGBColor(0xEE, 0x88, 0xEE))));
   svc->saveAnswers.push_back(dir.filePath("two.ico"));
   w->mb8SaveIconClick();
-  EXPECT_TRUE(SameIcon(DecodeIco(ReadTestFile(dir.filePath("two.ico"))).at(0).image, Marked(Colour(2))));
+  EXPECT_TRUE(SameIcon(DecodeIco(ReadTestFile(dir.filePath("two.ico"))).at(0).image, MarkedIcon(Colour(2))));
   // The placeholder itself: an empty cell, a plain copy, and an icon file it cannot give.
   w->sg8Icons32->SetCol(1);
   w->mb8CopyIconClick();
@@ -482,7 +459,7 @@ TEST_F(IconWindow, ButtonSizeCountsTwoBevelsTwoBordersAndTheFace)
   EXPECT_TRUE(w->pa8Button->isVisible());
   EXPECT_EQ(w->pa8Button->geometry(), QRect(86, 154 + w->ClientTop(), 36, 36));
   EXPECT_EQ(w->im8Icon->pos(), QPoint(2, 2));
-  EXPECT_TRUE(SameIcon(w->im8Icon->Picture(), IconOnColour(Marked(Colour(1)), RGBColor(0xEE, 0x88, 0xEE))));
+  EXPECT_TRUE(SameIcon(w->im8Icon->Picture(), IconOnColour(MarkedIcon(Colour(1)), RGBColor(0xEE, 0x88, 0xEE))));
   for (QWidget *c : {static_cast<QWidget *>(w->bb8GetColour), static_cast<QWidget *>(w->bb8Border),
                      static_cast<QWidget *>(w->bb8BevelWidth), static_cast<QWidget *>(w->bb8InnerBevel),
                      static_cast<QWidget *>(w->bb8OuterBevel), static_cast<QWidget *>(w->ed8HexColour)})
@@ -549,7 +526,7 @@ TEST_F(IconWindow, ButtonPictureIsThePanelAsTheWindowDrawsIt)
   EXPECT_TRUE(Bevelled(small, 0, 1, kLight, kShadow));
   EXPECT_TRUE(Bevelled(small, 1, 1, kLight, kShadow));
   EXPECT_TRUE(SameIcon(small.copy(2, 2, 32, 32).convertToFormat(QImage::Format_ARGB32),
-                       IconOnColour(Marked(Colour(0)), FromPixel(kFace)).convertToFormat(QImage::Format_ARGB32)));
+                       IconOnColour(MarkedIcon(Colour(0)), FromPixel(kFace)).convertToFormat(QImage::Format_ARGB32)));
   EXPECT_EQ(small.pixel(2, 33), kFace) << "the clear corner of the icon shows the button colour";
   EXPECT_FALSE(w->IconButtonBitmap) << "released after the copy";
 
@@ -669,9 +646,9 @@ TEST_F(IconWindow, SaveIconWritesAnIconFileOrABitmapByTheExtension)
     EXPECT_TRUE(svc->shown.empty());
     const QByteArray bytes = ReadTestFile(path);
     if (c.kind == Case::Ico) {
-      EXPECT_EQ(bytes, EncodeIco(Marked(Colour(1))));
+      EXPECT_EQ(bytes, EncodeIco(MarkedIcon(Colour(1))));
     } else {
-      EXPECT_EQ(bytes, EncodeBmp24(IconOnColour(Marked(Colour(1)), colours::White)));
+      EXPECT_EQ(bytes, EncodeBmp24(IconOnColour(MarkedIcon(Colour(1)), colours::White)));
       EXPECT_EQ(DecodeBmp(bytes).pixel(0, 31), qRgb(255, 255, 255)) << "the clear corner is white";
     }
   }
@@ -702,7 +679,7 @@ TEST_F(IconWindow, ASavedIconFileIsOneThirtyTwoPixelIconToAnOutsideReader)
   extract.start(icotool, {"-x", "-o", dir.filePath("out.png"), path});
   ASSERT_TRUE(extract.waitForFinished(30000));
   const QImage png(dir.filePath("out.png"));
-  EXPECT_TRUE(SameIcon(png.convertToFormat(QImage::Format_ARGB32), Marked(Colour(0))));
+  EXPECT_TRUE(SameIcon(png.convertToFormat(QImage::Format_ARGB32), MarkedIcon(Colour(0))));
 }
 
 TEST_F(IconWindow, CopyIconPutsTheIconOnWhiteOnTheClipboard)
@@ -712,7 +689,7 @@ TEST_F(IconWindow, CopyIconPutsTheIconOnWhiteOnTheClipboard)
   w->mb8CopyIcon->trigger();
   EXPECT_EQ(w->SelectedIcon, 2);
   EXPECT_EQ(svc->clipboardImage.size(), QSize(32, 32));
-  EXPECT_EQ(svc->clipboardImage.convertToFormat(QImage::Format_RGB32), IconOnColour(Marked(Colour(2)), colours::White));
+  EXPECT_EQ(svc->clipboardImage.convertToFormat(QImage::Format_RGB32), IconOnColour(MarkedIcon(Colour(2)), colours::White));
 }
 
 // ---------------------------------------------------------------- colours

@@ -1,29 +1,9 @@
-// Any bytes given to the program-module icon reader as a PE file end in icons or a FileError: the
+// Any bytes given to the module icon reader as a PE file end in icons or a FileError: the
 // headers, the section table and every resource directory, data entry and group are checked
-// before use, and the walk has a fixed depth.
-#include "platform/fileerror.h"
-#include "platform/moduleicons.h"
-
-#include <cstddef>
-#include <cstdint>
+// before use, and the walk has a fixed depth. The seeds are whole PE files (32 and 64 bit).
+#include "moduleicons_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-  // The seeds are whole PE files; the mutations keep the signature often enough, and a file that
-  // is no module still exercises the signature checks.
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-  if (ModuleFormatOf(bytes) == ModuleFormat::Ne) return 0;  // the other target's format
-  try {
-    const ModuleIcons module(bytes);
-    // A hostile table can declare 131070 groups; every one is still looked at, each bounded.
-    for (int g = 0; g < module.GroupCount(); ++g) {
-      try {
-        const QImage icon = module.GroupIcon(g);
-        if (icon.size() != QSize(32, 32) || icon.format() != QImage::Format_ARGB32) __builtin_trap();
-      } catch (const FileError &) {
-      }
-    }
-  } catch (const FileError &) {
-  }
-  return 0;
+  return FuzzModuleIcons(data, size, ModuleFormat::Ne);
 }

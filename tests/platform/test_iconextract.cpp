@@ -12,18 +12,9 @@
 
 namespace {
 
-QImage Marked(QRgb colour)
-{
-  QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(colour);
-  for (int y = 28; y < 32; ++y)
-    for (int x = 0; x < 6; ++x) image.setPixel(x, y, colour & 0x00ffffffu);
-  return image;
-}
-
 QByteArray Dib(QRgb colour)
 {
-  return BuildIconDib(Marked(colour), 24);
+  return BuildIconDib(MarkedIcon(colour), 24);
 }
 
 struct Fixtures {
@@ -38,7 +29,7 @@ struct Fixtures {
     const QByteArray three =
         BuildPe(IconResources({{Dib(qRgb(1, 2, 3))}, {Dib(qRgb(4, 5, 6))}, {Dib(qRgb(7, 8, 9))}})).bytes;
     pe = WriteTestFile(dir, "three.dll", three);
-    png = WriteTestFile(dir, "png.exe", BuildPe(IconResources({{BuildPng(Marked(qRgb(0, 90, 0)))}}), true).bytes);
+    png = WriteTestFile(dir, "png.exe", BuildPe(IconResources({{BuildPng(MarkedIcon(qRgb(0, 90, 0)))}}), true).bytes);
     ne = WriteTestFile(dir, "lib.icl", BuildNe(IconResources({{Dib(qRgb(9, 9, 9))}, {Dib(qRgb(8, 8, 8))}})).bytes);
     truncated = WriteTestFile(dir, "cut.exe", three.left(0x150));
     cutResources = WriteTestFile(dir, "short.dll", three.left(0x300));
@@ -85,22 +76,14 @@ TEST(IconExtraction, LoadsEachIconWithItsMask)
     QImage want;
   };
   const Case cases[] = {
-      {f.ico, 0, Marked(qRgb(200, 10, 10))}, {f.pe, 0, Marked(qRgb(1, 2, 3))}, {f.pe, 2, Marked(qRgb(7, 8, 9))},
-      {f.png, 0, Marked(qRgb(0, 90, 0))},    {f.ne, 1, Marked(qRgb(8, 8, 8))},
+      {f.ico, 0, MarkedIcon(qRgb(200, 10, 10))}, {f.pe, 0, MarkedIcon(qRgb(1, 2, 3))}, {f.pe, 2, MarkedIcon(qRgb(7, 8, 9))},
+      {f.png, 0, MarkedIcon(qRgb(0, 90, 0))},    {f.ne, 1, MarkedIcon(qRgb(8, 8, 8))},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file.toStdString() + " " + std::to_string(c.index));
     const QImage got = LoadIconOf(c.index, c.file);
-    ASSERT_EQ(got.size(), QSize(32, 32));
-    ASSERT_EQ(got.format(), QImage::Format_ARGB32);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        const QRgb want = c.want.pixel(x, y);
-        ASSERT_EQ(qAlpha(got.pixel(x, y)), qAlpha(want)) << x << "," << y;
-        if (qAlpha(want) != 0) {
-          ASSERT_EQ(got.pixel(x, y), want) << x << "," << y;
-        }
-      }
+    EXPECT_EQ(got.format(), QImage::Format_ARGB32);
+    EXPECT_TRUE(SameIcon(got, c.want));
   }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/moduleicons.h"
 #include "support/imagebuilders.h"
 #include "support/modulebuilders.h"
+#include "support/testfiles.h"
 
 #include <QtEndian>
 
@@ -11,17 +12,6 @@
 
 namespace {
 
-// One colour with a transparent 5 x 3 block at the top left, so a wrong row order or a lost mask
-// shows; colours come from the four of a 4-bit table so that every depth can store them.
-QImage Marked(int size, QRgb colour)
-{
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(colour);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x) image.setPixel(x, y, colour & 0x00ffffffu);
-  return image;
-}
-
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGreen = qRgb(0, 128, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
@@ -30,19 +20,7 @@ const std::vector<QRgb> kFour = {kRed, kGreen, kBlue, kWhite};
 
 QByteArray Dib(int size, QRgb colour, int bits)
 {
-  return BuildIconDib(Marked(size, colour), bits, bits <= 8 ? kFour : std::vector<QRgb>{});
-}
-
-::testing::AssertionResult SameIcon(const QImage &got, const QImage &wanted)
-{
-  if (got.size() != wanted.size()) return ::testing::AssertionFailure() << "size " << got.width() << "x" << got.height();
-  if (got.format() != QImage::Format_ARGB32) return ::testing::AssertionFailure() << "format " << got.format();
-  for (int y = 0; y < got.height(); ++y)
-    for (int x = 0; x < got.width(); ++x)
-      if (got.pixel(x, y) != wanted.pixel(x, y))
-        return ::testing::AssertionFailure() << "pixel " << x << "," << y << ": " << std::hex << got.pixel(x, y)
-                                             << " wanted " << wanted.pixel(x, y);
-  return ::testing::AssertionSuccess();
+  return BuildIconDib(MarkedIcon(colour, size), bits, bits <= 8 ? kFour : std::vector<QRgb>{});
 }
 
 std::string ReasonOf(const std::function<void()> &f)
@@ -84,9 +62,9 @@ TEST(ModuleIcons, ReadsTheGroupIconsOfPeAndNeModules)
     EXPECT_EQ(module.Format(), c.format);
     ASSERT_EQ(module.GroupCount(), 3);
     EXPECT_EQ(module.GroupImages(1).size(), 4u);
-    EXPECT_TRUE(SameIcon(module.GroupIcon(0), Marked(32, kRed)));
-    EXPECT_TRUE(SameIcon(module.GroupIcon(1), Marked(32, kGreen)));
-    EXPECT_TRUE(SameIcon(module.GroupIcon(2), Marked(32, kBlue)));
+    EXPECT_TRUE(SameIcon(module.GroupIcon(0), MarkedIcon(kRed)));
+    EXPECT_TRUE(SameIcon(module.GroupIcon(1), MarkedIcon(kGreen)));
+    EXPECT_TRUE(SameIcon(module.GroupIcon(2), MarkedIcon(kBlue)));
     EXPECT_EQ(ReasonOf([&] { module.GroupImages(3); }), "No such icon in the file");
     EXPECT_EQ(ReasonOf([&] { module.GroupImages(-1); }), "No such icon in the file");
   }
@@ -111,18 +89,9 @@ TEST(ModuleIcons, PngImagesAndSizesOtherThanTheSlot)
     const QByteArray bytes = ne ? BuildNe(IconResources(groups)).bytes : BuildPe(IconResources(groups)).bytes;
     const ModuleIcons module(bytes);
     ASSERT_EQ(module.GroupCount(), 3);
-    const QImage png = module.GroupIcon(0);
-    ASSERT_EQ(png.size(), QSize(32, 32));
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        // A PNG keeps its alpha; where that is 0 the colour does not matter.
-        const QRgb want = translucent.pixel(x, y);
-        if (qAlpha(want) == 0)
-          EXPECT_EQ(qAlpha(png.pixel(x, y)), 0) << x << "," << y;
-        else
-          EXPECT_EQ(png.pixel(x, y), want) << x << "," << y;
-      }
-    EXPECT_TRUE(SameIcon(module.GroupIcon(1), Marked(32, kRed)));
+    // A PNG keeps its alpha; where that is 0 the colour does not matter.
+    EXPECT_TRUE(SameIcon(module.GroupIcon(0), translucent));
+    EXPECT_TRUE(SameIcon(module.GroupIcon(1), MarkedIcon(kRed)));
     QImage blue(32, 32, QImage::Format_ARGB32);
     blue.fill(kBlue);
     EXPECT_TRUE(SameIcon(module.GroupIcon(2), blue));
@@ -148,17 +117,17 @@ TEST(ModuleIcons, TableOrderNamesLanguagesAndMissingImages)
 
   const ModuleIcons pe(BuildPe(types).bytes);
   ASSERT_EQ(pe.GroupCount(), 4);
-  EXPECT_TRUE(SameIcon(pe.GroupIcon(0), Marked(32, kGreen)));  // "MAINICON"
-  EXPECT_TRUE(SameIcon(pe.GroupIcon(1), Marked(32, kRed)));
+  EXPECT_TRUE(SameIcon(pe.GroupIcon(0), MarkedIcon(kGreen)));  // "MAINICON"
+  EXPECT_TRUE(SameIcon(pe.GroupIcon(1), MarkedIcon(kRed)));
   EXPECT_EQ(pe.GroupImages(2).size(), 1u);
-  EXPECT_TRUE(SameIcon(pe.GroupIcon(2), Marked(32, kBlue)));
+  EXPECT_TRUE(SameIcon(pe.GroupIcon(2), MarkedIcon(kBlue)));
   EXPECT_EQ(ReasonOf([&] { pe.GroupImages(3); }), "Group icon is invalid");
 
   // An NE table keeps its own order, names and numbers mixed.
   const ModuleIcons ne(BuildNe(types).bytes);
   ASSERT_EQ(ne.GroupCount(), 4);
-  EXPECT_TRUE(SameIcon(ne.GroupIcon(0), Marked(32, kRed)));
-  EXPECT_TRUE(SameIcon(ne.GroupIcon(1), Marked(32, kGreen)));
+  EXPECT_TRUE(SameIcon(ne.GroupIcon(0), MarkedIcon(kRed)));
+  EXPECT_TRUE(SameIcon(ne.GroupIcon(1), MarkedIcon(kGreen)));
 }
 
 TEST(ModuleIcons, ModulesWithoutIconsHaveNoGroups)
@@ -249,7 +218,7 @@ TEST(ModuleIcons, BrokenGroupsFailAloneAndKeepTheirPlace)
   PutU16(pe.bytes, pe.resourcesAt + thirdGroupAt + 4, 40);
   const ModuleIcons module(pe.bytes);
   ASSERT_EQ(module.GroupCount(), 3);
-  EXPECT_TRUE(SameIcon(module.GroupIcon(0), Marked(32, kRed)));
+  EXPECT_TRUE(SameIcon(module.GroupIcon(0), MarkedIcon(kRed)));
   EXPECT_EQ(ReasonOf([&] { module.GroupImages(1); }), "Group icon is invalid");
   EXPECT_EQ(ReasonOf([&] { module.GroupImages(2); }), "Group icon is invalid");
 

@@ -222,6 +222,15 @@ QByteArray BuildIconDib(const QImage &source, int bitCount, const std::vector<QR
   return BuildBmp(spec);
 }
 
+QImage MarkedIcon(QRgb colour, int size)
+{
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(colour);
+  for (int y = size - 4; y < size; ++y)
+    for (int x = 0; x < 6; ++x) image.setPixel(x, y, colour & 0x00ffffffu);
+  return image;
+}
+
 QByteArray BuildIco(const std::vector<IcoEntrySpec> &entries, quint16 type, std::optional<quint16> count)
 {
   QByteArray out;

@@ -61,6 +61,10 @@ QByteArray RleDelta(int dx, int dy);
 QByteArray BuildIconDib(const QImage &image, int bitCount, const std::vector<QRgb> &palette = {},
                         bool withMask = true, bool alphaBytes = true);
 
+// A square icon picture of one colour with a clear 6 x 4 block at its bottom left (alpha 0, the
+// colour kept under it), so that row order and the mask both show.
+QImage MarkedIcon(QRgb colour, int size = 32);
+
 struct IcoEntrySpec {
   QByteArray bytes;
   int width = 32;   // directory fields; 256 is written as 0

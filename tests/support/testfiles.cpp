@@ -53,6 +53,18 @@ std::vector<std::string> Inverted(const QImage &before, const QImage &after)
   return rows;
 }
 
+::testing::AssertionResult SameIcon(const QImage &got, const QImage &want)
+{
+  if (got.size() != want.size()) return ::testing::AssertionFailure() << "size " << got.width() << "x" << got.height();
+  for (int y = 0; y < want.height(); ++y)
+    for (int x = 0; x < want.width(); ++x) {
+      const QRgb g = got.pixel(x, y), w = want.pixel(x, y);
+      if (qAlpha(g) != qAlpha(w) || (qAlpha(w) != 0 && g != w))
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << g << ", want " << w;
+    }
+  return ::testing::AssertionSuccess();
+}
+
 void PrintTo(const QString &s, std::ostream *os)
 {
   *os << '"' << s.toStdString() << '"';

@@ -34,5 +34,9 @@ QString WriteSparseTestFile(const QString &path, const QByteArray &head, qint64 
 // and '?' (anything else).
 std::vector<std::string> Inverted(const QImage &before, const QImage &after);
 
+// Two icon pictures agree: the same size, the same alpha everywhere, and the same colour wherever
+// alpha is not 0 (a masked pixel's colour does not show).
+::testing::AssertionResult SameIcon(const QImage &got, const QImage &want);
+
 // The colours of the FONT COLOR tags of coloured HTML, in order.
 QStringList TagColours(const QString &html);
