@@ -47,20 +47,6 @@ Bevel RowBevel(int row)
   return row == 0 ? Bevel::None : row == 1 ? Bevel::Raised : Bevel::Lowered;
 }
 
-// The button's face, drawn pixel for pixel: a label smooths its picture at a scale factor other
-// than 1, and the saved button is this drawing.
-class FaceImage : public ImageBox {
-public:
-  using ImageBox::ImageBox;
-
-protected:
-  void paintEvent(QPaintEvent *) override
-  {
-    QPainter p(this);
-    p.drawImage(0, 0, Picture());
-  }
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -103,12 +89,6 @@ Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("fo8Icons"))
                        QStringLiteral("Select colour from screen pixels"), [this] { pm8ScreenClick(); });
   ShowColourSources = [this](int x, int y) { pm8Options->Popup(x, y); };
 
-  // The bar keeps the desktop's face colour, set apart from the window's own.
-  QPalette barPalette = mm8Main->palette();
-  barPalette.setColor(QPalette::Window, ToQColor(colours::ButtonFace));
-  barPalette.setColor(QPalette::Button, ToQColor(colours::ButtonFace));
-  mm8Main->setPalette(barPalette);
-  mm8Main->setAutoFillBackground(true);
   SetBounds(248, 120, 221, 273);
 
   // The tool bar.
@@ -147,8 +127,10 @@ Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("fo8Icons"))
   pa8Button = new Panel(this, QStringLiteral("pa8Button"));
   PlaceAt(pa8Button, ButtonLeft, ButtonTop);
   pa8Button->OnMouseDown = [this](Qt::MouseButton, int, int) { ClearMenues(); };
-  im8Icon = new FaceImage(pa8Button, QStringLiteral("im8Icon"));
+  // Drawn pixel for pixel at any scale, so that the saved button is what the window shows.
+  im8Icon = new ImageControl(pa8Button, QStringLiteral("im8Icon"));
   im8Icon->setGeometry(2, 2, 32, 32);
+  im8Icon->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ClearMenues(); };
 
   // The lists the tool buttons open.
   lb8Size = MenuList(QStringLiteral("lb8Size"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},

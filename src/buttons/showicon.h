@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/folderlist.h"
 #include "platform/form.h"
+#include "platform/imagecontrol.h"
 #include "platform/services.h"
 #include "platform/cellstrip.h"
 
@@ -37,7 +38,7 @@ public:
   DirectoryListBox *dl8Folders;
   Button *bu8Search, *bu8Cancel, *bu8SeeList;
   Panel *pa8Button;
-  ImageBox *im8Icon;
+  ImageControl *im8Icon;
   FileDialogOptions od8OpenFile, sd8SaveIcon, sd8SaveButton;
 
   // Main menu.
