@@ -7,9 +7,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <numeric>
 #include <tuple>
 
