@@ -109,8 +109,8 @@ void TfoSFancy::mmSSaveInfoClick()
   if (!path) return;
   try {
     WriteFancyButtonFile(*path, Details());
-  } catch (const FileError &) {
-    services().ShowMessage(CreateButtonFileMessage);
+  } catch (const FileError &e) {
+    services().ShowMessage(WithCause(CreateButtonFileMessage, e));
   }
 }
 

@@ -542,8 +542,8 @@ void TfoEButtons::mmESaveInfoClick()
   look.BevelWidth = ReadInt(edEBevel->Text()).value_or(BevelWidth);
   try {
     WriteSimpleButtonFile(*path, DetailsOf(look, ForeColourHex, BackColourHex));
-  } catch (const FileError &) {
-    services().ShowMessage(CreateSimpleButtonFileMessage);
+  } catch (const FileError &e) {
+    services().ShowMessage(WithCause(CreateSimpleButtonFileMessage, e));
   }
 }
 

@@ -778,7 +778,7 @@ TEST_F(FancyWindow, FailedWritesAreReported)
   // The picture: the default error report naming the file; the shot is freed all the same.
   svc->saveAnswers.push_back(dir.filePath("no/such/folder/b.bmp"));
   w->mmSSave->trigger();
-  // The component file: its own message.
+  // The component file: its own message, then why.
   svc->saveAnswers.push_back(dir.filePath("none/b.btn"));
   w->mmSSaveInfo->trigger();
   ASSERT_EQ(svc->shown.size(), 2u);
@@ -786,7 +786,7 @@ TEST_F(FancyWindow, FailedWritesAreReported)
   EXPECT_TRUE(svc->shown[0].text.contains("b.bmp"));
   EXPECT_TRUE(w->ButtonShot.isNull());
   EXPECT_EQ(svc->shown[1].kind, "message");
-  EXPECT_EQ(svc->shown[1].text, "Error creating button image file");
+  EXPECT_EQ(svc->shown[1].text, "Error creating button image file: No such file or directory");
 }
 
 #ifdef QUORLIN_BENCH_PROGRAM

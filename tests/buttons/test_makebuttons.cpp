@@ -485,7 +485,7 @@ TEST_F(MakeButtons, SavingDetailsWritesTheRecordOfTheShownButton)
   w->mmESaveInfoClick();
   ASSERT_EQ(svc->shown.size(), 1u);
   EXPECT_EQ(svc->shown[0].kind, QStringLiteral("message"));
-  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Error creating button image file"));
+  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Error creating button image file: No such file or directory"));
 }
 
 TEST_F(MakeButtons, LoadingRestoresTheButtonAndTheSharedColours)
