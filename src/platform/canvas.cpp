@@ -89,7 +89,9 @@ namespace {
 
 void SortUnique(std::vector<TPoint> &v)
 {
-  std::sort(v.begin(), v.end(), [](const TPoint &a, const TPoint &b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+  auto less = [](const TPoint &a, const TPoint &b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; };
+  // Figures hand their pixels over row by row already: checking is cheaper than sorting again.
+  if (!std::is_sorted(v.begin(), v.end(), less)) std::sort(v.begin(), v.end(), less);
   v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
@@ -231,9 +233,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     PlotOutline(on, off);
     return;
   }
-  for (int y = std::max(0, by1); y < std::min(image_->height(), by2); ++y)
-    for (int x = std::max(0, bx1); x < std::min(image_->width(), bx2); ++x)
-      if (inOutline(x, y)) Plot(x, y, pen.Color, pen.Mode);
+  for (int y = std::max(0, by1); y < std::min(image_->height(), by2); ++y) {
+    const int from = std::max(0, bx1), to = std::min(image_->width(), bx2);
+    // A row through the inside touches only its two side bands.
+    const bool through = y >= iy1 && y < iy2 && ix1 < ix2;
+    for (int x = from; x < to; ++x) {
+      if (through && x == std::max(from, ix1)) x = std::max(x, ix2);
+      if (x < to && inOutline(x, y)) Plot(x, y, pen.Color, pen.Mode);
+    }
+  }
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -326,8 +334,10 @@ void Canvas::DrawFigure(raster::Figure figure, Part part, TPoint start, TPoint e
   };
 
   std::vector<TPoint> band, inside;
+  const bool fills = brush.Style == BrushStyle::Solid && part != Part::Arc;
   raster::SplitRows(outer, inner, {0, 0, image_->width(), image_->height()},
                     [&](std::int64_t y, raster::Span run, bool edge) {
+                      if (!(outline && edge) && !fills) return;  // nothing will paint the inside
                       for (std::int64_t x = run.From; x <= run.To; ++x) {
                         if (outline && edge) {
                           if (onSweep(x, y)) band.push_back({int(x), int(y)});
@@ -384,7 +394,7 @@ void Canvas::DrawFigure(raster::Figure figure, Part part, TPoint start, TPoint e
   SortUnique(on);
   SortUnique(off);
   Subtract(off, on);
-  if (brush.Style == BrushStyle::Solid && part != Part::Arc) {
+  if (fills) {
     SortUnique(inside);
     Subtract(inside, on);
     Subtract(inside, off);
