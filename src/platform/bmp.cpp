@@ -17,7 +17,7 @@ constexpr char kUnsupported[] = "Unsupported bitmap format";
 constexpr char kInvalid[] = "Bitmap header is invalid";
 constexpr char kBadPalette[] = "Bitmap colour table is invalid";
 constexpr char kTruncated[] = "Bitmap data is truncated";
-constexpr char kTooLarge[] = "Bitmap is too large";
+constexpr const char *kTooLarge = BmpTooLargeReason;
 constexpr char kNoMemory[] = "Not enough memory for the bitmap";
 constexpr char kEmpty[] = "The picture is empty";
 

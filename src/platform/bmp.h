@@ -15,6 +15,9 @@
 
 #include <optional>
 
+// The reason given for a picture larger than ImageSizeAllowed() allows.
+inline constexpr char BmpTooLargeReason[] = "Bitmap is too large";
+
 struct BmpInfo {
   int width = 0;
   int height = 0;     // always positive; topDown tells the row order
