@@ -93,7 +93,8 @@ void WriteObject(ComponentWriter &w, const BannerObjectData &o)
     w.IdentProperty(QStringLiteral("Font.Charset"), DefaultCharset);
     w.ColourProperty(QStringLiteral("Font.Color"), o.Font.Color);
     w.IntegerProperty(QStringLiteral("Font.Height"), o.Font.Height);
-    if (!o.Font.Name.isEmpty()) w.StringProperty(QStringLiteral("Font.Name"), o.Font.Name);
+    // Always, as an empty name is not the default one.
+    w.StringProperty(QStringLiteral("Font.Name"), o.Font.Name);
     w.SetProperty(QStringLiteral("Font.Style"), StyleOf(o.Font));
     w.BooleanProperty(QStringLiteral("ParentColor"), false);
     w.BooleanProperty(QStringLiteral("ParentFont"), false);

@@ -16,7 +16,7 @@
 //                       Brush.Style (when clear), Pen.Color (when not black), Pen.Width (when
 //                       not 1), Shape (when not a rectangle), Visible
 //
-// Strings are written only when not empty. "Picture.Data" holds the picture's class name
+// Strings other than the panel's hint and the font name are written only when not empty. "Picture.Data" holds the picture's class name
 // ("TBitmap"), a 4-byte length and a whole BMP file of the picture.
 //
 // The file comes from outside, so the reader takes only these properties of each class, each
