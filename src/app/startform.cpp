@@ -8,6 +8,7 @@
 #include "colours/namespage.h"
 #include "colours/netscape.h"
 #include "colours/picker.h"
+#include "images/chop.h"
 #include "images/clearform.h"
 #include "images/clearpopup.h"
 #include "images/imageconvert.h"
@@ -148,6 +149,7 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1Icons->OnClick = [this] { bu1IconsClick(); };
   bu1ImageSize->OnClick = [this] { bu1ImageSizeClick(); };
   bu1Convert->OnClick = [this] { bu1ConvertClick(); };
+  bu1Chop->OnClick = [this] { bu1ChopClick(); };
   bu1DisplayJPEG->OnClick = [this] { bu1DisplayJPEGClick(); };
   bu1Thumbnails->OnClick = [this] { bu1ThumbnailsClick(); };
   bu1QuickFont->OnClick = [this] { bu1QuickFontClick(); };
@@ -158,9 +160,6 @@ Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
   bu1ConvertValue->OnClick = [this] { bu1ConvertValueClick(); };
   bu1FancyButton->OnClick = [this] { bu1FancyButtonClick(); };
   bu1Buttons->OnClick = [this] { bu1ButtonsClick(); };
-  // The tools of these buttons are not part of this program yet.
-  for (Button *b : {bu1Chop})
-    b->setEnabled(false);
 
   pa1Introduction->setCurrentWidget(ts1About);
   FormCreate();
@@ -268,6 +267,7 @@ void Tfo1Start::bu1BannerClick() { foLBanner->Show(); }
 void Tfo1Start::bu1ButtonsClick() { foEButtons->MakeVisible(); }
 void Tfo1Start::bu1ConvertValueClick() { foUConvert->Show(); }
 void Tfo1Start::bu1ConvertClick() { foBConvertImage->MakeVisible(); }
+void Tfo1Start::bu1ChopClick() { foFChop->MakeVisible(); }
 void Tfo1Start::bu1ThumbnailsClick() { foJThumbnails->Show(); }
 void Tfo1Start::bu1FancyButtonClick() { foSFancy->Show(); }
 

@@ -45,6 +45,7 @@ public:
   void bu1ConvertClick();
   void bu1ThumbnailsClick();
   void bu1FancyButtonClick();
+  void bu1ChopClick();
 
 private:
   Button *PageButton(QWidget *page, int row, const QString &name, const QString &caption, const QString &text,

@@ -11,6 +11,7 @@
 #include "colours/namespage.h"
 #include "colours/netscape.h"
 #include "colours/picker.h"
+#include "images/chop.h"
 #include "images/clearform.h"
 #include "images/clearpopup.h"
 #include "images/imageconvert.h"
@@ -50,6 +51,7 @@ constexpr StartupWindow Windows[] = {
     Window<foBConvertImage>("foBConvertImage"),
     Window<foDMessage>("foDMessage"),
     Window<foEButtons>("foEButtons"),
+    Window<foFChop>("foFChop"),
     Window<foGClear>("foGClear"),
     Window<foHMenu>("foHMenu"),
     Window<foJThumbnails>("foJThumbnails"),

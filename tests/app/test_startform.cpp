@@ -220,9 +220,12 @@ TEST_F(StartWindow, ToolButtonsOpenTheirWindows)
   fo1Start->Show();
   fo1Start->bu1Icons->click();
   EXPECT_TRUE(Application::Instance().FindForm("fo8Icons")->Visible());
-  // buttons whose tools are not part of the program are present but disabled
-  for (Button *b : {fo1Start->bu1Chop})
-    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  fo1Start->Show();
+  fo1Start->bu1Chop->click();
+  EXPECT_TRUE(Application::Instance().FindForm("foFChop")->Visible());
+  EXPECT_TRUE(fo1Start->Visible()) << "the start window stays beside the chopper";
+  // every tool is part of the program: no button is disabled
+  for (Button *b : fo1Start->findChildren<Button *>()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
   fo1Start->Show();
   fo1Start->bu1Banner->click();
   EXPECT_TRUE(Application::Instance().FindForm("foLBanner")->Visible());

@@ -7,8 +7,6 @@
 #include "support/testfiles.h"
 
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -55,16 +53,6 @@ std::array<int, 64> ExpectedLuminance(int quality)
   std::array<int, 64> table{};
   for (int i = 0; i < 64; ++i) table[size_t(i)] = std::clamp((natural[zigzag[i]] * scale + 50) / 100, 1, 255);
   return table;
-}
-
-// Runs an outside program; its standard output, or nothing when it is missing or fails.
-std::optional<QByteArray> RunOutside(const QString &program, const QStringList &args)
-{
-  if (QStandardPaths::findExecutable(program).isEmpty()) return std::nullopt;
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
-  return p.readAllStandardOutput();
 }
 
 class ConversionsTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 
 void WriteTestFile(const QString &path, const QByteArray &bytes)
@@ -24,6 +26,15 @@ QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByte
   const QString path = dir.filePath(name);
   WriteTestFile(path, bytes);
   return path;
+}
+
+std::optional<QByteArray> RunOutside(const QString &program, const QStringList &args)
+{
+  if (QStandardPaths::findExecutable(program).isEmpty()) return std::nullopt;
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
+  return p.readAllStandardOutput();
 }
 
 ::testing::AssertionResult RegionIs(const QImage &image, const TRect &r, TColor want)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ QString WriteTestFile(const QTemporaryDir &dir, const QString &name, const QByte
 // Writes the bytes, then lets the file run on to `size` bytes of zeros without using disk (a
 // sparse file): a picture of hundreds of megabytes that only a header reader can afford.
 QString WriteSparseTestFile(const QString &path, const QByteArray &head, qint64 size);
+
+// Runs an outside program (an independent reader of our files); its standard output, or nothing
+// when it is not installed or fails.
+std::optional<QByteArray> RunOutside(const QString &program, const QStringList &args);
 
 // Every pixel of r in the image has the colour; the first that does not is named.
 ::testing::AssertionResult RegionIs(const QImage &image, const TRect &r, TColor want);
