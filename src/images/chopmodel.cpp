@@ -87,7 +87,8 @@ void InvertRowCut(QImage &work, int y)
 
 QImage DrawCutLines(const QImage &source, const CutList &columns, const CutList &rows)
 {
-  QImage work = source.format() == QImage::Format_RGB32 ? source.copy() : source.convertToFormat(QImage::Format_RGB32);
+  // Shared with the source until the first line is inverted, so a picture without cuts costs no copy.
+  QImage work = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
   for (int i = 0; i + 1 < columns.Total(); ++i) InvertColumnCut(work, columns.End(i));
   for (int i = 0; i + 1 < rows.Total(); ++i) InvertRowCut(work, rows.End(i));
   return work;
