@@ -53,13 +53,13 @@ void PaintBevel(QPainter &p, QRect r, Bevel bevel, int width)
   const QColor light(255, 255, 255), dark(128, 128, 128);
   const QColor topLeft = bevel == Bevel::Raised ? light : dark;
   const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
-  for (int i = 0; i < width; ++i) {
-    p.setPen(topLeft);
-    p.drawLine(r.left(), r.top(), r.right(), r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(bottomRight);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+  // Whole pixels filled rather than lines stroked: at a scale factor a one-pixel pen straddles
+  // device pixels and leaves the last row and column of the face showing.
+  for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
     r.adjust(1, 1, -1, -1);
   }
 }

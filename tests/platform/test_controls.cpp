@@ -2,9 +2,11 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "support/scriptedservices.h"
+#include "support/testfiles.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -159,6 +161,37 @@ TEST(Controls, StatusBarPanelsAndHints)
   QApplication::sendEvent(&plain, &enter);
   EXPECT_EQ(shown, QString());
   Application::Instance().SetHintHandler(nullptr);
+}
+
+// A panel drawn at twice the scale is its one-to-one picture with every pixel doubled: a bevel's
+// right and bottom lines reach the panel's last device pixels, leaving no edge of its face colour
+// outside the bevel (as the icon window's button showed at a scale factor of 2).
+TEST(Controls, PanelBevelsCoverTheSamePixelsAtEveryScale)
+{
+  struct Case {
+    Bevel outer, inner;
+    int bevelWidth, borderWidth;
+  } cases[] = {{Bevel::Raised, Bevel::Raised, 1, 0}, {Bevel::Raised, Bevel::Lowered, 4, 3},
+               {Bevel::Lowered, Bevel::None, 2, 1}, {Bevel::None, Bevel::Raised, 3, 2}};
+  Form f(QStringLiteral("foPanel"));
+  Panel panel(&f, QStringLiteral("paTest"));
+  panel.SetColor(0xEE88EE);
+  for (const Case &c : cases) {
+    const int side = 4 * c.bevelWidth + 2 * c.borderWidth + 6;
+    panel.resize(side, side);
+    panel.SetBevels(c.outer, c.inner, c.bevelWidth, c.borderWidth);
+    const auto drawn = [&](int ratio) {
+      QImage image(side * ratio, side * ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::black);
+      QPainter p(&image);
+      panel.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+      p.end();
+      image.setDevicePixelRatio(1);
+      return image;
+    };
+    EXPECT_TRUE(SameIcon(drawn(2), drawn(1).scaled(2 * side, 2 * side))) << "bevel width " << c.bevelWidth << ", border " << c.borderWidth;
+  }
 }
 
 TEST(Controls, MemoTextUsesCrLfLineBreaks)
