@@ -431,6 +431,10 @@ int Form::ShowModal()
   }
   QEventLoop loop;
   modalLoop_ = &loop;
+  // A window manager keeps the windows that stay on top over every other, so the dialog that
+  // holds the program's input would open under one of them; for its run it joins them.
+  const bool ownTopmost = stayOnTop_;
+  if (!ownTopmost) SetStayOnTop(true);
   Show();
   // A quit ends the loop without a result, and every loop started after it returns at once.
   while (modalResult_ == mrNone && !Application::Instance().Terminating()) loop.exec();
@@ -439,6 +443,7 @@ int Form::ShowModal()
   for (auto &f : blocked)
     if (f) f->SetInputBlocked(false);
   Hide();
+  if (!ownTopmost) SetStayOnTop(false);
   return modalResult_;
 }
 

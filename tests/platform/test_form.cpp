@@ -260,6 +260,29 @@ TEST(Form, ModalRunBlocksTheVisibleWindowsAndSurvivesHiding)
   EXPECT_FALSE(dialog.Visible());
 }
 
+// A dialog that holds the program's input must not open under a window that stays on top (the
+// JPEG quality dialog under the image converter, for one): for its run it stays on top itself,
+// in front of the others, and afterwards it is an ordinary window again.
+TEST(Form, ADialogStaysAboveTheStayOnTopWindowsForItsRun)
+{
+  Application &app = Application::Instance();
+  ProbeForm tool(QStringLiteral("foOnTopTool")), dialog(QStringLiteral("foDialog"));
+  tool.SetStayOnTop(true);
+  tool.Show();
+  bool onTop = false;
+  QStringList order;
+  QTimer::singleShot(0, [&] {
+    onTop = dialog.StaysOnTop() && (dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    order = Names(app.StackingOrder());
+    dialog.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_TRUE(onTop);
+  EXPECT_EQ(order.mid(0, 2), (QStringList{"foDialog", "foOnTopTool"}));
+  EXPECT_FALSE(dialog.StaysOnTop());
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 TEST(Form, ModalResultButtonAndCloseBoxEndTheRun)
 {
   ProbeForm dialog(QStringLiteral("foDialog"));
