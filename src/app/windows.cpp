@@ -2,7 +2,10 @@
 
 #include "app/startform.h"
 #include "banner/bannerdetails.h"
+#include "banner/bannerimage.h"
 #include "banner/banners.h"
+#include "banner/bannertext.h"
+#include "banner/shapes.h"
 #include "buttons/fancy.h"
 #include "buttons/makebuttons.h"
 #include "buttons/resizebutton.h"
@@ -58,6 +61,9 @@ constexpr StartupWindow Windows[] = {
     Window<foKColourFont>("foKColourFont"),
     Window<foLBanner>("foLBanner"),
     Window<foMBannerDetails>("foMBannerDetails"),
+    Window<foNBannerText>("foNBannerText"),
+    Window<foPBannerImage>("foPBannerImage"),
+    Window<foQShape>("foQShape"),
     Window<foRJPEG>("foRJPEG"),
     Window<foSFancy>("foSFancy"),
     Window<foTResize>("foTResize"),

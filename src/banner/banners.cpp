@@ -105,6 +105,7 @@ TfoLBanner::TfoLBanner() : Form(QStringLiteral("foLBanner"))
   pmLText = new PopupMenu(this, QStringLiteral("pmLText"));
   pmLImage = new PopupMenu(this, QStringLiteral("pmLImage"));
   pmLShape = new PopupMenu(this, QStringLiteral("pmLShape"));
+  CreateObjectMenus();
 
   spdLSave.Title = QStringLiteral("Save banner image");
   spdLSave.DefaultExt = QStringLiteral("bmp");
@@ -262,6 +263,12 @@ void TfoLBanner::ClearAllText()
     auto *w = qobject_cast<QWidget *>(*it);
     if (w && w != imLBase) delete w;
   }
+  // The lists never keep an object that is gone.
+  HideLists();
+  lbLObjects->clear();
+  lbLHidden->clear();
+  FrontEntries.clear();
+  HiddenEntries.clear();
 }
 
 void TfoLBanner::ClearBanner()

@@ -4,6 +4,7 @@
 // panel. The window keeps the tools that add objects, the rubber band of a shape being dragged
 // out, the alignment grid, and writes the banner as BMP or JPEG or puts it on the clipboard. It
 // also gives its dialogs the key check and the error report of their entry fields.
+#include "banner/drawobjects.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/imagecontrol.h"
@@ -11,7 +12,9 @@
 #include "platform/speedbutton.h"
 
 #include <QImage>
+#include <QPointer>
 #include <array>
+#include <vector>
 
 class QMenuBar;
 
@@ -56,7 +59,12 @@ public:
   StatusBar *sbLStatus;
   ListBox *lbLObjects, *lbLHidden;
   PopupMenu *pmLText, *pmLImage, *pmLShape;
+  QAction *pmLChangeText, *pmLDeleteTExt, *pmLHideText;
+  QAction *pmLChangeImage, *pmLDeleteImage, *pmLHideImage;
+  QAction *pmLChangeShape, *pmLDeleteShape, *pmLHideShape;
   FileDialogOptions spdLSave;
+  // The source of a new image object.
+  FileDialogOptions odLImageIn;
 
   // The shape kind 0..5 of the shape button pressed last.
   int ToolShape = 0;
@@ -70,6 +78,22 @@ public:
   bool GridShown = false;
   // The banner as shown, made by CaptureBanner for Save and Copy.
   QImage BannerCapture;
+
+  // The object of each kind made last (by a tool, a change or the objects file's reader).
+  QPointer<TDrawLabel> LastLabel;
+  QPointer<TDrawImage> LastImage;
+  QPointer<TDrawShape> LastShape;
+  // The object of each kind pressed last, with any button: its menu's items act on it.
+  QPointer<TDrawLabel> SelectedText;
+  QPointer<TDrawImage> SelectedImage;
+  QPointer<TDrawShape> SelectedShape;
+  // Where the left button went down inside the object being dragged.
+  TPoint DragPoint;
+
+  // The objects on the banner from the bottom up, hidden ones included.
+  std::vector<DrawObject *> Objects() const;
+  // Frees an object, and forgets it in the lists that may show it.
+  void FreeObject(DrawObject *object);
 
   // The dialogs' key check: Backspace passes; any other key goes through FilterKey with the
   // shared EnterPressed (Enter is swallowed and remembered); accepted keys empty panel 2,
@@ -118,6 +142,27 @@ public:
   // Shared by the six shape buttons.
   void sbLSquareClick(SpeedButton *sender);
 
+  // The objects' mouse: a press selects the object and starts a drag (left) or shows its kind's
+  // menu (any other button); a move drags it within the banner; a release ends the drag.
+  void ObjectMouseDown(DrawObject &object, Qt::MouseButton button, int x, int y);
+  void ObjectMouseMove(DrawObject &object, int x, int y);
+  void ObjectMouseUp();
+  void pmLChangeTextClick();
+  void pmLDeleteTExtClick();
+  void pmLHideTextClick();
+  void pmLChangeImageClick();
+  void pmLDeleteImageClick();
+  void pmLHideImageClick();
+  void pmLChangeShapeClick();
+  void pmLDeleteShapeClick();
+  void pmLHideShapeClick();
+  void mmLFrontClick();
+  void mmLRestoreClick();
+  void lbLObjectsClick();
+  void lbLObjectsKeyPress(QChar &key);
+  void lbLHiddenClick();
+  void lbLHiddenKeyPress(QChar &key);
+
 private:
   SpeedButton *ToolButton(const QString &name, int tag, const QString &hint);
   void HideLists();
@@ -130,6 +175,18 @@ private:
   void NewText();
   void NewImage();
   void NewShape();
+  void CreateObjectMenus();
+  // The number of the next object, which the counter then holds.
+  int NextNumber();
+  // A new image object from the image dialog's result: its size, picture, transparency and file.
+  TDrawImage *MakeImage(const QString &name);
+  void HideObject(DrawObject *object);
+  // Fills a list with the names of the objects (only the hidden ones when asked), bottom up,
+  // each entry keeping its object, and shows it.
+  void ListObjects(ListBox *list, std::vector<QPointer<QWidget>> &entries, bool hiddenOnly);
+  // The object of a list's chosen entry, when it is still on the banner.
+  QWidget *ListedObject(const ListBox *list, const std::vector<QPointer<QWidget>> &entries) const;
+  std::vector<QPointer<QWidget>> FrontEntries, HiddenEntries;
 };
 
 extern TfoLBanner *foLBanner;

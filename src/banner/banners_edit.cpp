@@ -4,7 +4,9 @@
 #include "banner/banners.h"
 
 #include "banner/bannerstate.h"
+#include "banner/objectnames.h"
 #include "banner/outlines.h"
+#include "banner/shapes.h"
 
 void TfoLBanner::sbLTextClick()
 {
@@ -25,6 +27,7 @@ void TfoLBanner::sbLSquareClick(SpeedButton *sender)
   HideLists();
   ToolShape = sender->Tag;
   EqualSides = HasEqualSides(ToolShape);
+  foQShape->edQType->SetTextQuietly(ShapeToolTypeName(ToolShape));
   ShapeToolOn = sender->Down();
   TextToolOn = ImageToolOn = false;
 }

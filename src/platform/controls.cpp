@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPixmapCache>
 #include <QTextBlock>
 
@@ -471,7 +472,23 @@ void ListBox::SetItemHeight(int height)
 void ListBox::mouseReleaseEvent(QMouseEvent *e)
 {
   QListWidget::mouseReleaseEvent(e);
+  QPointer<ListBox> self(this);
   if (OnMouseUp) OnMouseUp(e->button());
+  if (self && OnClick && e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) OnClick();
+}
+
+void ListBox::keyPressEvent(QKeyEvent *e)
+{
+  if (OnKeyPress) {
+    QChar key = KeyChar(e);
+    if (!key.isNull()) {
+      OnKeyPress(key);
+      if (key.isNull()) return;
+    }
+  }
+  const int row = currentRow();
+  QListWidget::keyPressEvent(e);
+  if (OnClick && currentRow() != row && currentRow() >= 0) OnClick();
 }
 
 void ListBox::keyReleaseEvent(QKeyEvent *e)

@@ -188,9 +188,14 @@ public:
   void SetItemHeight(int height);
   std::function<void(Qt::MouseButton)> OnMouseUp;
   std::function<void(int key)> OnKeyUp;
+  // The user chose an entry: a left click on one, or a key that moved the selection.
+  std::function<void()> OnClick;
+  // A typed key (Esc #27, Enter #13); set it to 0 to drop it.
+  std::function<void(QChar &)> OnKeyPress;
 
 protected:
   void mouseReleaseEvent(QMouseEvent *e) override;
+  void keyPressEvent(QKeyEvent *e) override;
   void keyReleaseEvent(QKeyEvent *e) override;
 };
 

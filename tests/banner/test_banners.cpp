@@ -3,6 +3,7 @@
 #include "bannertesting.h"
 
 #include "app/startform.h"
+#include "banner/shapes.h"
 #include "colours/all.h"
 #include "platform/application.h"
 #include "platform/bmp.h"
@@ -256,6 +257,8 @@ TEST_F(Banner, RubberBandFollowsTheDragAndTakesItselfAway)
       EXPECT_NE(Shown(), clean) << row.name << ": the outline shows";
     }
     EXPECT_EQ(BannerBitmap, clean) << row.name << ": never on the background itself";
+    // The release asks for the new shape's details; Cancel makes none.
+    WhenModal(foQShape, [] { foQShape->buQCancel->Click(); });
     w->imLBaseMouseUp(Qt::LeftButton, 0, 0);
     EXPECT_FALSE(w->DrawingShape) << row.name;
     EXPECT_EQ(w->StartPoint, row.press) << row.name;

@@ -536,6 +536,8 @@ TEST_F(Picker, ReturnsToTheWindowThatOpenedIt)
   ASSERT_NE(banner, nullptr);
   ASSERT_NE(details, nullptr);
   ASSERT_NE(icons, nullptr);
+  Form *shape = Application::Instance().FindForm(QStringLiteral("foQShape"));
+  ASSERT_NE(shape, nullptr);
   const struct {
     PickerCallerCode caller;
     bool ok;
@@ -549,8 +551,7 @@ TEST_F(Picker, ReturnsToTheWindowThatOpenedIt)
       {PickerCallerCode{9}, false, {fo1Start}},
       {PickerCallerCode::BannerDetails, false, {fo1Start, banner, details}},
       {PickerCallerCode::IconWindow, false, {fo1Start, icons}},
-      // windows that are not part of the program: only those that are come back
-      {PickerCallerCode::ShapeDialog, true, {fo1Start, banner}},
+      {PickerCallerCode::ShapeDialog, true, {fo1Start, banner, shape}},
   };
   for (const auto &r : rows) {
     const std::string row = "caller " + std::to_string(int(r.caller)) + (r.ok ? " OK" : " Cancel");

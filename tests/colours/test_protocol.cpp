@@ -382,15 +382,16 @@ TEST_F(PickerReturn, AToolBroughtBackIsMadeVisibleAfterTheStartWindow)
 
 TEST_F(PickerReturn, TheBannerDialogsComeBackWithTheBannerWindowInFront)
 {
-  StandInTool shape(QStringLiteral("foQShape"));
+  Form *shape = Application::Instance().FindForm(QStringLiteral("foQShape"));
+  ASSERT_NE(shape, nullptr);
   HideAll();
   PickerCaller = PickerCallerCode::ShapeDialog;
   BringBackPickerCaller();
   ProcessEvents();
   EXPECT_TRUE(Application::Instance().FindForm(QStringLiteral("foLBanner"))->Visible());
-  EXPECT_TRUE(shape.Visible());
+  EXPECT_TRUE(shape->Visible());
   EXPECT_FALSE(Application::Instance().FindForm(QStringLiteral("foMBannerDetails"))->Visible());
-  EXPECT_EQ(Application::Instance().LastActive(), &shape) << "the dialog is shown after the banner window";
+  EXPECT_EQ(Application::Instance().LastActive(), shape) << "the dialog is shown after the banner window";
 }
 
 } // namespace
