@@ -19,7 +19,7 @@ namespace {
 // Layout of the 302 x 360 client area: the shape's type and size on top, the border and fill
 // details side by side, their colour sources below them, the sample and OK and Cancel at the foot.
 constexpr int FieldHeight = 21;
-constexpr int PenLeft = 24, BrushLeft = 190, SourceTop = 162, SourceStep = 14, SourceButton = 11;
+constexpr int PenLeft = 22, BrushLeft = 174, SourceTop = 162, SourceStep = 14, SourceButton = 11;
 
 } // namespace
 
@@ -53,40 +53,40 @@ TfoQShape::TfoQShape() : Form(QStringLiteral("foQShape"))
   laQBorder = new Label(this, QStringLiteral("laQBorder"), QStringLiteral("Border details"));
   PlaceAt(laQBorder, 18, 74);
   laQPenWidth = new Label(this, QStringLiteral("laQPenWidth"), QStringLiteral("Width"));
-  PlaceAt(laQPenWidth, 20, 90);
+  PlaceAt(laQPenWidth, 16, 90);
   cbQPenWidth = new ComboBox(this, QStringLiteral("cbQPenWidth"));
   cbQPenWidth->SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                          QStringLiteral("6")});
   cbQPenWidth->Field()->MaxLength = 1;
-  Place(cbQPenWidth, 20, 106, 38, FieldHeight);
+  Place(cbQPenWidth, 16, 106, 36, FieldHeight);
   laQPenColour = new Label(this, QStringLiteral("laQPenColour"), QStringLiteral("Colour"));
-  PlaceAt(laQPenColour, 66, 90);
+  PlaceAt(laQPenColour, 58, 90);
   edQPenColour = new Edit(this, QStringLiteral("edQPenColour"));
   edQPenColour->SetUpperCase(true);
   edQPenColour->MaxLength = 6;
-  Place(edQPenColour, 66, 106, 54, FieldHeight);
+  Place(edQPenColour, 58, 106, 50, FieldHeight);
   paQPenColour = new Panel(this, QStringLiteral("paQPenColour"));
   paQPenColour->SetBevels(Bevel::Lowered);
-  Place(paQPenColour, 126, 108, 40, 17);
+  Place(paQPenColour, 112, 108, 40, 17);
 
   laQFill = new Label(this, QStringLiteral("laQFill"), QStringLiteral("Fill details"));
-  PlaceAt(laQFill, 186, 74);
+  PlaceAt(laQFill, 178, 74);
   laQBrushColour = new Label(this, QStringLiteral("laQBrushColour"), QStringLiteral("Colour"));
-  PlaceAt(laQBrushColour, 186, 90);
+  PlaceAt(laQBrushColour, 170, 90);
   cbQShapeTransparent = new CheckBox(this, QStringLiteral("cbQShapeTransparent"), QStringLiteral("&Transparent"));
-  Place(cbQShapeTransparent, 220, 88, 74, 17);
+  Place(cbQShapeTransparent, 208, 88, 86, 17);
   edQBrushColour = new Edit(this, QStringLiteral("edQBrushColour"));
   edQBrushColour->SetUpperCase(true);
   edQBrushColour->MaxLength = 6;
-  Place(edQBrushColour, 186, 106, 54, FieldHeight);
+  Place(edQBrushColour, 170, 106, 54, FieldHeight);
   paQBrushColour = new Panel(this, QStringLiteral("paQBrushColour"));
   paQBrushColour->SetBevels(Bevel::Lowered);
-  Place(paQBrushColour, 246, 108, 40, 17);
+  Place(paQBrushColour, 232, 108, 40, 17);
 
   laQPen = new Label(this, QStringLiteral("laQPen"), QStringLiteral("Border colour"));
   PlaceAt(laQPen, 18, 142);
   laQBrush = new Label(this, QStringLiteral("laQBrush"), QStringLiteral("Fill colour"));
-  PlaceAt(laQBrush, 186, 142);
+  PlaceAt(laQBrush, 178, 142);
   struct Source {
     Button *&button;
     Label *&label;
