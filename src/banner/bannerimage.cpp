@@ -313,8 +313,9 @@ bool TfoPBannerImage::FormCloseQuery(bool ok)
   if (check.Field == 0) return true;
   Edit *field = check.Field == 1 ? edPActualWidth : edPActualHeight;
   if (field->Text() != check.Text) field->SetTextQuietly(check.Text);
-  foLBanner->EntryError(check.Message);
+  // The focus goes first: leaving the field that had it may report on it.
   field->SetFocus();
+  foLBanner->EntryError(check.Message);
   return false;
 }
 

@@ -467,8 +467,8 @@ void TfoNBannerText::buNOKMouseDown(Qt::MouseButton)
 {
   SetModalResult(mrNone);
   if (edNText->Text().isEmpty()) {
-    foLBanner->EntryError(NoTextMessage);
     edNText->SetFocus();
+    foLBanner->EntryError(NoTextMessage);
     return;
   }
   SetModalResult(mrOk);

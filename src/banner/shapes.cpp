@@ -468,10 +468,11 @@ void TfoQShape::buQOKMouseDown(Qt::MouseButton)
   SetModalResult(mrNone);
   const ShapeOkCheck check = CheckShapeOk(edQShapeWidth->Text(), edQShapeHeight->Text(), cbQPenWidth->Text(), edQPenColour->Text(),
                                           edQBrushColour->Text(), foLBanner->paLBanner->width(), foLBanner->paLBanner->height());
+  // The focus goes first: leaving the field that had it may write its own word in the panel.
   auto refuse = [&](QWidget *field, auto write) {
     write();
-    foLBanner->EntryError(check.Message);
     field->setFocus(Qt::OtherFocusReason);
+    foLBanner->EntryError(check.Message);
   };
   switch (check.Field) {
   case ShapeField::Width: refuse(edQShapeWidth, [&] { edQShapeWidth->SetTextQuietly(check.Text); }); return;

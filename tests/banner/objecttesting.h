@@ -160,3 +160,52 @@ protected:
 
   QTemporaryDir files;
 };
+
+// The etched frame round a caption on a dialog's canvas: grey on the top and left, white on the
+// right and bottom, and a gap from 3 pixels left of the caption to 3 pixels right of it.
+inline void ExpectFrame(Form *dialog, int left, int right, int bottom, const QWidget *caption)
+{
+  SCOPED_TRACE(caption->objectName().toStdString());
+  dialog->Repaint();
+  const QImage &canvas = dialog->BackingImage();
+  auto colour = [&](int x, int y) { return FromPixel(canvas.pixel(x, y)); };
+  const TColor grey = RGBColor(0x80, 0x80, 0x80), white = colours::White;
+  const int top = caption->geometry().top() + 7;
+  const int gapLeft = caption->geometry().left() - 3, gapRight = caption->geometry().left() + caption->width() + 3;
+  EXPECT_EQ(colour(left, top), grey);
+  EXPECT_EQ(colour(gapLeft - 1, top), grey);
+  EXPECT_NE(colour(gapLeft, top), grey) << "the gap";
+  EXPECT_EQ(colour(gapRight, top), grey);
+  EXPECT_EQ(colour(right, top + 1), white) << "right edge";
+  EXPECT_EQ(colour(left, (top + bottom) / 2), grey) << "left edge";
+  EXPECT_EQ(colour(left + 1, bottom), white) << "bottom edge";
+  EXPECT_NE(colour(right + 1, top + 1), white) << "nothing beyond the right edge";
+}
+
+// Types into a field as the keyboard does (key press and release each), after emptying it by
+// Backspace over the whole text.
+inline void Retype(QLineEdit *edit, const QString &text)
+{
+  edit->setFocus(Qt::OtherFocusReason);
+  ProcessEvents();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// Leaves a field for another, as a click into that one does.
+inline void MoveFocus(QWidget *to)
+{
+  to->setFocus(Qt::OtherFocusReason);
+  ProcessEvents();
+}
+
+inline int BottomOf(const QWidget *w)
+{
+  return w->geometry().top() + w->geometry().height();
+}
+
+inline int RightOf(const QWidget *w)
+{
+  return w->geometry().left() + w->geometry().width();
+}
