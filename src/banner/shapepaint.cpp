@@ -29,16 +29,21 @@ ShapeFigure ShapeGeometry(int kind, int width, int height, int penWidth)
 void PaintShape(Canvas &canvas, int kind, int width, int height, const Pen &pen, const Brush &brush)
 {
   const ShapeFigure f = ShapeGeometry(kind, width, height, pen.Width);
+  // The figure's place assumes that an even pen lays its extra pixel outward on the left and top
+  // edges and inward on the right and bottom ones, so that the border of any width runs from the
+  // box's edge; the canvas lays it inward on every edge, so for an even pen the figure starts a
+  // pixel further out to cover the same pixels.
+  const int out = pen.Width > 0 && pen.Width % 2 == 0 ? 1 : 0;
   const Pen keptPen = canvas.pen;
   const Brush keptBrush = canvas.brush;
   canvas.pen = pen;
   canvas.brush = brush;
   switch (kind) {
   case int(ShapeKind::RoundRect):
-  case int(ShapeKind::RoundSquare): canvas.RoundRect(f.X, f.Y, f.X + f.W, f.Y + f.H, f.Corner, f.Corner); break;
+  case int(ShapeKind::RoundSquare): canvas.RoundRect(f.X - out, f.Y - out, f.X + f.W, f.Y + f.H, f.Corner, f.Corner); break;
   case int(ShapeKind::Ellipse):
-  case int(ShapeKind::Circle): canvas.Ellipse(f.X, f.Y, f.X + f.W, f.Y + f.H); break;
-  default: canvas.Rectangle(f.X, f.Y, f.X + f.W, f.Y + f.H); break;
+  case int(ShapeKind::Circle): canvas.Ellipse(f.X - out, f.Y - out, f.X + f.W, f.Y + f.H); break;
+  default: canvas.Rectangle(f.X - out, f.Y - out, f.X + f.W, f.Y + f.H); break;
   }
   canvas.pen = keptPen;
   canvas.brush = keptBrush;

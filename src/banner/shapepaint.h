@@ -22,7 +22,9 @@ struct ShapeFigure {
 ShapeFigure ShapeGeometry(int kind, int width, int height, int penWidth);
 
 // Draws the shape's figure on the canvas with the given pen and brush (rectangle, rounded
-// rectangle or ellipse by kind); the canvas's own pen and brush are left as they were.
+// rectangle or ellipse by kind); the canvas's own pen and brush are left as they were. The border
+// of a pen p wide covers p pixels inward from the figure's box on every edge, even widths too (a
+// rectangle in a W x H box with any pen runs from its first column to its last).
 void PaintShape(Canvas &canvas, int kind, int width, int height, const Pen &pen, const Brush &brush);
 
 // The shape as a W x H picture (ARGB32) whose pixels the figure does not paint are fully

@@ -90,6 +90,21 @@ TEST(ShapePaint, ARectangleFillsItsBoxInsideItsBorder)
       "PPPPPPP",
   };
   EXPECT_EQ(Picture(RenderShape(0, 7, 7, PenOf(pen, 3), {brush, BrushStyle::Solid}), pen, brush), three);
+  // An even pen is as wide on every edge and reaches the box's first row and column too.
+  const std::vector<std::string> two = {
+      "PPPPPPPP",
+      "PPPPPPPP",
+      "PPBBBBPP",
+      "PPBBBBPP",
+      "PPPPPPPP",
+      "PPPPPPPP",
+  };
+  EXPECT_EQ(Picture(RenderShape(0, 8, 6, PenOf(pen, 2), {brush, BrushStyle::Solid}), pen, brush), two);
+  const std::vector<std::string> four = {
+      "PPPPPPPPPP", "PPPPPPPPPP", "PPPPPPPPPP", "PPPPPPPPPP", "PPPPBBPPPP",
+      "PPPPPPPPPP", "PPPPPPPPPP", "PPPPPPPPPP", "PPPPPPPPPP",
+  };
+  EXPECT_EQ(Picture(RenderShape(0, 10, 9, PenOf(pen, 4), {brush, BrushStyle::Solid}), pen, brush), four);
   // A clear brush leaves the inside to the banner.
   const std::vector<std::string> clear = {
       "PPPPPP",
@@ -133,7 +148,6 @@ TEST(ShapePaint, CurvedKindsStayInsideTheirBoxAndShowTheBannerAtTheCorners)
       // Left-right and top-bottom mirror images of each other, as the box is even.
       for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {
-          if (width % 2 == 0) continue;
           ASSERT_EQ(image.pixel(x, y), image.pixel(59 - x, y)) << row << " (" << x << ", " << y << ")";
           ASSERT_EQ(image.pixel(x, y), image.pixel(x, 29 - y)) << row << " (" << x << ", " << y << ")";
         }
