@@ -151,7 +151,10 @@ void TfoLBanner::ObjectMouseDown(DrawObject &object, Qt::MouseButton button, int
   // not free it under its own mouse handler.
   const QPoint at = control->mapToGlobal(QPoint(x, y));
   QTimer::singleShot(0, this, [this, menu, at] {
+    // The tools are raised as the menu closes, before a chosen item opens its dialog.
+    const QMetaObject::Connection raise = connect(menu, &QMenu::aboutToHide, this, [this] { PopTools(); });
     menu->Popup(at.x(), at.y());
+    disconnect(raise);
     PopTools();
   });
 }

@@ -14,6 +14,7 @@
 #include "shared/colourstate.h"
 
 #include <QFontDatabase>
+#include <QTimer>
 
 TfoNBannerText *foNBannerText = nullptr;
 bool PendingTextColour = false;
@@ -413,7 +414,11 @@ void TfoNBannerText::edNFontSizeExit()
   laNSample->SetFont(font);
   PositionText();
   SetFontSize();
-  edNText->SetFocus();
+  // Once the move that left the field is over: the click that left it (on OK, say) still counts,
+  // and only then does the focus go back to the text.
+  QTimer::singleShot(0, edNText, [this] {
+    if (isVisible()) edNText->SetFocus();
+  });
 }
 
 // ---------------------------------------------------------------- colour sources

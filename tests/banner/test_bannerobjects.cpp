@@ -207,6 +207,13 @@ TEST_F(Objects, ARightPressShowsTheKindsMenuAndRaisesTheTools)
     EXPECT_EQ(i.action->text(), QString::fromLatin1(i.caption));
     EXPECT_EQ(i.action->statusTip(), QString::fromLatin1(i.hint)) << i.caption;
   }
+  // The tools are up before an item's dialog opens.
+  TDrawLabel *label = MakeText(QStringLiteral("t"), {200, 5});
+  ASSERT_NE(label, nullptr);
+  bool raised = false;
+  Through(foNBannerText, [&] { ChooseFromMenu(label, "pmLChangeText"); },
+          [&] { raised = !w->sbLText->Down() && !w->TextToolOn; }, false);
+  EXPECT_TRUE(raised);
   for (QMenu *menu : {static_cast<QMenu *>(w->pmLText), static_cast<QMenu *>(w->pmLImage), static_cast<QMenu *>(w->pmLShape)}) {
     const QList<QAction *> actions = menu->actions();
     ASSERT_EQ(actions.size(), 4) << menu->objectName().toStdString();

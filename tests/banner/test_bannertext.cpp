@@ -370,3 +370,15 @@ TEST_F(TextDialog, FramesAreEtchedRoundTheirGroups)
     EXPECT_EQ(t->buNQuick->x() - 5, 278);
   });
 }
+
+TEST_F(TextDialog, OkPressedStraightFromTheSizeFieldStillAccepts)
+{
+  // Leaving the size field sends the focus back to the text, but not at the cost of the press
+  // that left it.
+  TDrawLabel *label = MakeText(QStringLiteral("x"), {10, 10}, [&] {
+    Retype(foNBannerText->edNFontSize, QStringLiteral("12"));
+    ASSERT_EQ(foNBannerText->focusWidget(), foNBannerText->edNFontSize);
+  });
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Font().Height, -16);
+}
