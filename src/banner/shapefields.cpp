@@ -1,5 +1,7 @@
 #include "banner/shapefields.h"
 
+#include "banner/objectsfile.h"
+
 namespace {
 
 TypedShapeSide Typed(const QString &text, int limit, int otherLimit, bool equalSides, const QString &over,

@@ -6,7 +6,6 @@
 #include <optional>
 
 inline constexpr int MinShapeSide = 3;
-inline constexpr int MaxPenWidth = 6;
 
 // Leaving a size field: clamped to 3 .. the banner's width (height).
 SizeCheck CheckShapeWidth(const QString &text, int bannerWidth);
@@ -23,7 +22,7 @@ struct TypedShapeSide {
 TypedShapeSide TypedShapeWidth(const QString &text, int bannerWidth, int bannerHeight, bool equalSides);
 TypedShapeSide TypedShapeHeight(const QString &text, int bannerWidth, int bannerHeight, bool equalSides);
 
-// Leaving the pen width: an empty text becomes "0"; 1..6 is accepted, anything else refused with
+// Leaving the pen width: an empty text becomes "0"; 1..6 (MaxPenWidth) is accepted, anything else refused with
 // "Invalid pen width entered" and the text kept.
 struct PenWidthCheck {
   QString Text;
