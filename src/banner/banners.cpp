@@ -30,7 +30,7 @@ TfoLBanner::TfoLBanner() : Form(QStringLiteral("foLBanner"))
   mmLNew = MenuItem(mmlFile, QStringLiteral("mmLNew"), QStringLiteral("&New banner"), QStringLiteral("Create new banner"),
                     [this] { mmLNewClick(); });
   mmLOpenObjects = MenuItem(mmlFile, QStringLiteral("mmLOpenObjects"), QStringLiteral("&Open existing banner"),
-                            QStringLiteral("Open components of an existing banner"), nullptr);
+                            QStringLiteral("Open components of an existing banner"), [this] { mmLOpenObjectsClick(); });
   mmLClose = MenuItem(mmlFile, QStringLiteral("mmLClose"), QStringLiteral("C&lose banner"), QString(), [this] { mmLCloseClick(); });
   mmlFile->addSeparator();
   mmLSave = MenuItem(mmlFile, QStringLiteral("mmLSave"), QStringLiteral("&Save banner image"), QStringLiteral("Save banner image to file"),
@@ -39,7 +39,7 @@ TfoLBanner::TfoLBanner() : Form(QStringLiteral("foLBanner"))
                      QStringLiteral("Copy banner image to clipboard"), [this] { mmLCopyClick(); });
   mmlFile->addSeparator();
   mmLSaveObjects = MenuItem(mmlFile, QStringLiteral("mmLSaveObjects"), QStringLiteral("Sa&ve banner components"),
-                            QStringLiteral("Saves components of the banner"), nullptr);
+                            QStringLiteral("Saves components of the banner"), [this] { mmLSaveObjectsClick(); });
   mmlFile->addSeparator();
   mmLExit = MenuItem(mmlFile, QStringLiteral("mmLExit"), QStringLiteral("E&xit"), QString(), [this] { mmLExitClick(); });
   mmlFile->setDefaultAction(mmLExit);
@@ -112,6 +112,14 @@ TfoLBanner::TfoLBanner() : Form(QStringLiteral("foLBanner"))
   spdLSave.Filter = QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg");
   spdLSave.PathMustExist = true;
   spdLSave.OverwritePrompt = false;
+  sdLSaveObjects.Title = QStringLiteral("Save banner components");
+  sdLSaveObjects.Filter = QStringLiteral("Objects ( *.obd )|*.obd");
+  sdLSaveObjects.DefaultExt = QStringLiteral("obd");
+  sdLSaveObjects.PathMustExist = true;
+  odLReadObjects.Filter = QStringLiteral("Object files ( *.obd )|*.obd");
+  odLReadObjects.DefaultExt = QStringLiteral("obd");
+  odLReadObjects.PathMustExist = true;
+  odLReadObjects.FileMustExist = true;
 
   FormCreate();
 }

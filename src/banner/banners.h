@@ -5,6 +5,7 @@
 // out, the alignment grid, and writes the banner as BMP or JPEG or puts it on the clipboard. It
 // also gives its dialogs the key check and the error report of their entry fields.
 #include "banner/drawobjects.h"
+#include "banner/objectsfile.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/imagecontrol.h"
@@ -65,6 +66,7 @@ public:
   FileDialogOptions spdLSave;
   // The source of a new image object.
   FileDialogOptions odLImageIn;
+  FileDialogOptions sdLSaveObjects, odLReadObjects;
 
   // The shape kind 0..5 of the shape button pressed last.
   int ToolShape = 0;
@@ -162,6 +164,14 @@ public:
   void lbLObjectsKeyPress(QChar &key);
   void lbLHiddenClick();
   void lbLHiddenKeyPress(QChar &key);
+  // The objects file: Save banner components and Open existing banner, each after its dialog.
+  void mmLSaveObjectsClick();
+  void mmLOpenObjectsClick();
+  // Writes the banner panel and its objects, back to front; the error report's text, or empty.
+  QString WriteObjectsFile(const QString &path);
+  // Reads a file into the banner from an empty panel and renders its background; the error
+  // report's text, or empty. After an error the objects read so far stay, the banner unshown.
+  QString ReadObjectsFile(const QString &path);
 
 private:
   SpeedButton *ToolButton(const QString &name, int tag, const QString &hint);
@@ -187,6 +197,15 @@ private:
   // The object of a list's chosen entry, when it is still on the banner.
   QWidget *ListedObject(const ListBox *list, const std::vector<QPointer<QWidget>> &entries) const;
   std::vector<QPointer<QWidget>> FrontEntries, HiddenEntries;
+  // The objects file's view of the banner panel and of the objects, and the objects it makes.
+  BannerPanelData PanelData() const;
+  void TakePanelData(const BannerPanelData &panel);
+  std::vector<BannerObjectData> ObjectsData() const;
+  void MakeObjectFrom(const BannerObjectData &data);
+  // The names no object read from a file may take.
+  QStringList ComponentNames() const;
+  // Restore Hidden's list holds the hidden objects, unshown; the item is enabled when there are any.
+  void ListHiddenObjects();
 };
 
 extern TfoLBanner *foLBanner;

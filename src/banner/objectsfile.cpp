@@ -92,7 +92,8 @@ void WriteObject(ComponentWriter &w, const BannerObjectData &o)
     w.ColourProperty(QStringLiteral("Color"), o.Color);
     w.IdentProperty(QStringLiteral("Font.Charset"), DefaultCharset);
     w.ColourProperty(QStringLiteral("Font.Color"), o.Font.Color);
-    w.IntegerProperty(QStringLiteral("Font.Height"), o.Font.Height);
+    // The height as the platform keeps it: negative pixels for a font given in points.
+    w.IntegerProperty(QStringLiteral("Font.Height"), o.Font.Height != 0 ? o.Font.Height : -o.Font.PixelSize());
     // Always, as an empty name is not the default one.
     w.StringProperty(QStringLiteral("Font.Name"), o.Font.Name);
     w.SetProperty(QStringLiteral("Font.Style"), StyleOf(o.Font));
