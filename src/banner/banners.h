@@ -192,7 +192,8 @@ private:
   TDrawImage *MakeImage(const QString &name);
   void HideObject(DrawObject *object);
   // Fills a list with the names of the objects (only the hidden ones when asked), bottom up,
-  // each entry keeping its object, and shows it.
+  // each entry keeping its object; ListObjects also shows it.
+  void FillObjectList(ListBox *list, std::vector<QPointer<QWidget>> &entries, bool hiddenOnly);
   void ListObjects(ListBox *list, std::vector<QPointer<QWidget>> &entries, bool hiddenOnly);
   // The object of a list's chosen entry, when it is still on the banner.
   QWidget *ListedObject(const ListBox *list, const std::vector<QPointer<QWidget>> &entries) const;

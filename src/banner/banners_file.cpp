@@ -19,9 +19,8 @@ constexpr int BannerTop = 32;
 BannerPanelData TfoLBanner::PanelData() const
 {
   BannerPanelData p;
+  // Left and Top keep their defaults: the panel's fixed place in the window's client area.
   p.Tag = paLBanner->Tag;
-  p.Left = paLBanner->x();
-  p.Top = paLBanner->y();
   p.Width = paLBanner->width();
   p.Height = paLBanner->height();
   p.Hint = paLBanner->property("hint").toString();
@@ -249,7 +248,6 @@ void TfoLBanner::MakeObjectFrom(const BannerObjectData &data)
 
 void TfoLBanner::ListHiddenObjects()
 {
-  ListObjects(lbLHidden, HiddenEntries, true);
-  lbLHidden->hide();
+  FillObjectList(lbLHidden, HiddenEntries, true);
   mmLRestore->setEnabled(!HiddenEntries.empty());
 }

@@ -382,6 +382,14 @@ void TfoLBanner::pmLHideShapeClick()
 
 void TfoLBanner::ListObjects(ListBox *list, std::vector<QPointer<QWidget>> &entries, bool hiddenOnly)
 {
+  FillObjectList(list, entries, hiddenOnly);
+  list->show();
+  list->raise();
+  list->setFocus(Qt::OtherFocusReason);
+}
+
+void TfoLBanner::FillObjectList(ListBox *list, std::vector<QPointer<QWidget>> &entries, bool hiddenOnly)
+{
   list->clear();
   entries.clear();
   for (DrawObject *object : Objects()) {
@@ -390,9 +398,6 @@ void TfoLBanner::ListObjects(ListBox *list, std::vector<QPointer<QWidget>> &entr
     list->addItem(control->objectName());
     entries.emplace_back(control);
   }
-  list->show();
-  list->raise();
-  list->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *TfoLBanner::ListedObject(const ListBox *list, const std::vector<QPointer<QWidget>> &entries) const

@@ -25,6 +25,7 @@
 // +-32767, pen widths 1 to 6, font heights up to those of 80 points, pictures of no more pixels
 // than the largest banner. Every length is checked against the bytes left before anything is
 // taken.
+#include "banner/textfields.h"
 #include "platform/canvas.h"
 #include "platform/componentstream.h"
 
@@ -124,6 +125,7 @@ QString ColourListOfHint(const QString &hint);
 // Limits of what the reader takes.
 inline constexpr int MaxObjectPosition = 32767;
 inline constexpr int MaxTextBox = 32767;
-// The height of an 80-point font at 96 pixels per inch.
-inline constexpr int MaxFontHeight = 107;
+// The pixel height of the text dialog's largest size at 96 pixels per inch, rounded as fonts
+// given in points are.
+inline constexpr int MaxFontHeight = (MaxFontSize * 96 + 36) / 72;
 inline constexpr int MaxPenWidth = 6;

@@ -8,6 +8,7 @@
 #include "platform/bmp.h"
 #include "shared/colourstate.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -141,7 +142,7 @@ TEST_F(BannerFile, ARoundTripGivesTheBannerBack)
   BannerPanelData panel;
   panel.Tag = 4;
   panel.Hint = QStringLiteral("FF0000 0000FF*");
-  EXPECT_TRUE(written.startsWith(EncodePanelRecord(panel)));
+  EXPECT_EQ(QString::fromLatin1(written.left(127).toHex(' ')), QString::fromLatin1(EncodePanelRecord(panel).toHex(' ')));
 
   w->mmLCloseClick();
   ForeColourHex = QStringLiteral("123456");
@@ -252,7 +253,7 @@ TEST_F(BannerFile, ReadErrorsAreReportedAndKeepWhatWasRead)
       {"empty file", QByteArray(), "Stream read error", 0},
       {"bad signature", "TPF9" + PanelAnd(QByteArray()).mid(4), "Invalid stream format", 0},
       {"truncated record", PanelAnd(Shape("RECT1_a") + Shape("RECT2_b").chopped(1)), "Stream read error", 2},
-      {"unknown property", PanelAnd(Shape("RECT1_a") + Shape("RECT2_b", QByteArray("\x07Caption\x06\x01x"))),
+      {"unknown property", PanelAnd(Shape("RECT1_a") + Shape("RECT2_b", QByteArray("\x07" "Caption\x06\x01" "x"))),
        "Error reading RECT2_b.Caption: Property does not exist", 2},
       {"oversized panel", QByteArray("TPF0\x06TPanel\x09paLBanner\x05Width\x03\xe8\x03") + QByteArray(2, '\0'), "Stream read error", 0},
   };
@@ -283,10 +284,13 @@ TEST_F(BannerFile, ReadErrorsAreReportedAndKeepWhatWasRead)
 
 TEST_F(BannerFile, FilesThatCannotBeOpenedOrCreated)
 {
-  OpenObjects(Path(QStringLiteral("missing/none.obd")));
+  // A folder where the file should be.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.obd")));
+  OpenObjects(Path(QStringLiteral("folder.obd")));
   ASSERT_EQ(svc->shown.size(), 1u);
-  EXPECT_TRUE(svc->shown[0].text.startsWith(QStringLiteral("Cannot open file ") + Path(QStringLiteral("missing/none.obd"))))
-      << qPrintable(svc->shown[0].text);
+  EXPECT_EQ(svc->shown[0].kind, QStringLiteral("error"));
+  EXPECT_EQ(svc->shown[0].text, QStringLiteral("Cannot open file ") + Path(QStringLiteral("folder.obd")) + QStringLiteral(": Not a regular file"));
+  EXPECT_TRUE(w->mmLOpenObjects->isEnabled());
   svc->Clear();
   MakeBanner(QStringLiteral("FFFFFF"), 5);
   SaveObjects(Path(QStringLiteral("missing/none.obd")));
