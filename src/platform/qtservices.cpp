@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -82,6 +83,31 @@ private:
   QStringList chosen_;
 };
 
+// The save dialog refuses, and stays open on, a typed name in a folder that is not there when
+// its options want the path to exist; the dialog alone would take it and leave the failure to
+// the writer, after the tool has asked all it asks before writing.
+class SaveDialog final : public QFileDialog {
+public:
+  SaveDialog(QWidget *owner, const FileDialogOptions &options) : QFileDialog(owner), options_(options) {}
+
+  void accept() override
+  {
+    auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString typed = field ? field->text().trimmed() : QString();
+    if (!typed.isEmpty()) {
+      const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+      if (!QFileInfo(path).isDir() && SaveFolderMissing(path, options_)) {
+        QMessageBox::warning(this, windowTitle(), PathNotFoundText(QDir::toNativeSeparators(path)));
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+
+private:
+  FileDialogOptions options_;
+};
+
 class QtServices final : public Services {
 public:
   std::optional<QStringList> OpenFiles(QWidget *owner, const FileDialogOptions &o) override
@@ -98,7 +124,7 @@ public:
 
   std::optional<QString> SaveFile(QWidget *owner, const FileDialogOptions &o) override
   {
-    QFileDialog d(owner);
+    SaveDialog d(owner, o);
     Prepare(d, o);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);

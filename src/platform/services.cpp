@@ -75,3 +75,13 @@ QString FileNotFoundText(const QString &name)
 {
   return name + QStringLiteral("\nFile not found.\nPlease verify the correct file name was given.");
 }
+
+bool SaveFolderMissing(const QString &path, const FileDialogOptions &options)
+{
+  return options.PathMustExist && !QFileInfo(QFileInfo(path).absolutePath()).isDir();
+}
+
+QString PathNotFoundText(const QString &path)
+{
+  return path + QStringLiteral("\nPath does not exist.\nPlease verify the correct path was given.");
+}

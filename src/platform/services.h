@@ -106,3 +106,7 @@ QStringList TypedFileNames(const QString &text);
 QString ResolveTypedName(const QString &name, const QString &folder, const QString &defaultExt);
 // What an open dialog that wants existing files says of a typed name that is not there.
 QString FileNotFoundText(const QString &name);
+// A save dialog whose path must exist refuses a name whose folder is not there (or is no
+// folder), saying so with PathNotFoundText, and stays open.
+bool SaveFolderMissing(const QString &path, const FileDialogOptions &options);
+QString PathNotFoundText(const QString &path);

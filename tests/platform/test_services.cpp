@@ -97,7 +97,7 @@ protected:
   }
 
   // Types into the name field and presses Enter; a message box that the dialog shows meanwhile
-  // is read and closed.
+  // is read and closed (the look-out goes with the dialog, so it cannot outlive this test).
   void TypeAndEnter(QFileDialog *d, const QString &text)
   {
     auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -106,7 +106,24 @@ protected:
     QTest::keyClicks(field, text);
     // The completion list would take the Enter for itself; the user presses Enter once more.
     if (QCompleter *completer = field->completer(); completer && completer->popup()->isVisible()) completer->popup()->hide();
-    QTimer::singleShot(50, [this] {
+    QTimer::singleShot(50, d, [this] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        messages << box->text();
+        box->accept();
+      }
+    });
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+
+  // Puts a name into the name field whole, as a paste does, and presses Enter: the completion of
+  // the folder's names cannot change it.
+  void PasteAndEnter(QFileDialog *d, const QString &text)
+  {
+    auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(text);
+    if (QCompleter *completer = field->completer(); completer && completer->popup()->isVisible()) completer->popup()->hide();
+    QTimer::singleShot(50, d, [this] {
       if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
         messages << box->text();
         box->accept();
@@ -116,7 +133,7 @@ protected:
   }
 
   // Runs the dialog with `drive` acting as the user once it is open.
-  std::optional<QStringList> Run(std::function<void(QFileDialog *)> drive)
+  std::optional<QStringList> Run(std::function<void(QFileDialog *)> drive, bool save = false)
   {
     QTimer::singleShot(0, [drive] {
       QFileDialog *d = nullptr;
@@ -129,7 +146,9 @@ protected:
         if (dialog) dialog->reject();
       });
     });
-    return real->OpenFiles(nullptr, options);
+    if (!save) return real->OpenFiles(nullptr, options);
+    const std::optional<QString> path = real->SaveFile(nullptr, options);
+    return path ? std::optional<QStringList>(QStringList{*path}) : std::nullopt;
   }
 
   QTemporaryDir dir;
@@ -167,6 +186,40 @@ TEST_F(OpenDialog, ANameWithoutExtensionFindsTheDefaultOneAndHighlightingAloneSt
   });
   ASSERT_TRUE(highlighted.has_value());
   EXPECT_EQ(*highlighted, QStringList{dir.filePath(QStringLiteral("other.gif"))});
+}
+
+// A save dialog whose path must exist refuses a name in a folder that is not there (or under a
+// file), says so and stays open, rather than handing the tool a name it cannot write after it has
+// asked all it asks before writing; without that option the dialog takes the name as typed.
+TEST_F(OpenDialog, ASaveWhosePathMustExistRefusesAMissingFolderAndStaysOpen)
+{
+  options = FileDialogOptions{};
+  options.Title = QStringLiteral("File for created JPEG image");
+  options.Filter = QStringLiteral("JPG (*.jpg)|*.jpg");
+  options.DefaultExt = QStringLiteral("jpg");
+  options.InitialDir = dir.path();
+  options.PathMustExist = true;
+  bool stayedOpen = false;
+  const auto chosen = Run(
+      [&](QFileDialog *d) {
+        PasteAndEnter(d, QStringLiteral("no folder/out.jpg"));
+        PasteAndEnter(d, QStringLiteral("photo.jpg/out.jpg"));
+        stayedOpen = OpenDialogNow() == d;
+        if (stayedOpen) PasteAndEnter(d, QStringLiteral("my out"));
+      },
+      true);
+  EXPECT_EQ(messages, (QStringList{PathNotFoundText(dir.filePath(QStringLiteral("no folder/out.jpg"))),
+                                   PathNotFoundText(dir.filePath(QStringLiteral("photo.jpg/out.jpg")))}));
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, QStringList{dir.filePath(QStringLiteral("my out.jpg"))});
+
+  options.PathMustExist = false;
+  messages.clear();
+  const auto taken = Run([&](QFileDialog *d) { PasteAndEnter(d, QStringLiteral("no folder/out.jpg")); }, true);
+  EXPECT_TRUE(messages.isEmpty());
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(*taken, QStringList{dir.filePath(QStringLiteral("no folder/out.jpg"))});
 }
 
 TEST_F(OpenDialog, CancelChoosesNothing)
