@@ -4,6 +4,7 @@
 #include "banner/bannersize.h"
 #include "banner/bannerstate.h"
 #include "banner/colourlist.h"
+#include "banner/coloursources.h"
 #include "banner/groupframe.h"
 #include "colours/all.h"
 #include "colours/namespage.h"
@@ -23,7 +24,7 @@ namespace {
 // Layout of the 196 x 402 client area: the size group on top, then the colour group holding the
 // swatch, the colour list, the colour sources and the background types, and OK and Cancel below.
 constexpr int FieldLeft = 80, FieldWidth = 50, FieldHeight = 21;
-constexpr int SourceTop = 190, SourceStep = 14, SourceButton = 11;
+constexpr int SourceTop = 190, SourceStep = 14;
 constexpr int NoRender = 500;
 
 const QString SpectrumTypes[] = {QStringLiteral("Hori&zontal spectrum"), QStringLiteral("&Vertical spectrum"),
@@ -71,28 +72,13 @@ TfoMBannerDetails::TfoMBannerDetails() : Form(QStringLiteral("foMBannerDetails")
 
   laMSelect = new Label(this, QStringLiteral("laMSelect"), QStringLiteral("Colour selection"));
   PlaceAt(laMSelect, 28, 172);
-  struct Source {
-    Button *&button;
-    Label *&label;
-    const char *names[2];
-    const char *caption;
-  };
-  const Source sources[] = {
-      {buMQuick, laMQuick, {"buMQuick", "laMQuick"}, "Quick colour"},
-      {buM24bit, laM24bit, {"buM24bit", "laM24bit"}, "24 bit colour"},
-      {buMHTML, laMHTML, {"buMHTML", "laMHTML"}, "HTML colour"},
-      {buMBrowser, laMBrowser, {"buMBrowser", "laMBrowser"}, "Browser safe colour"},
-      {buMScreen, laMScreen, {"buMScreen", "laMScreen"}, "Screen colour"},
-  };
-  int top = SourceTop;
-  for (const Source &s : sources) {
-    s.button = new Button(this, QString::fromLatin1(s.names[0]), QString());
-    s.button->SetTabStop(false);
-    Place(s.button, 32, top, SourceButton, SourceButton);
-    s.label = new Label(this, QString::fromLatin1(s.names[1]), QString::fromLatin1(s.caption));
-    PlaceAt(s.label, 50, top - 2);
-    top += SourceStep;
-  }
+  PlaceColourSources(this,
+                     {{buMQuick, laMQuick, "buMQuick", "laMQuick", "Quick colour"},
+                      {buM24bit, laM24bit, "buM24bit", "laM24bit", "24 bit colour"},
+                      {buMHTML, laMHTML, "buMHTML", "laMHTML", "HTML colour"},
+                      {buMBrowser, laMBrowser, "buMBrowser", "laMBrowser", "Browser safe colour"},
+                      {buMScreen, laMScreen, "buMScreen", "laMScreen", "Screen colour"}},
+                     32, SourceTop, SourceStep, 50);
 
   rgMDisplay = new RadioGroup(this, QStringLiteral("rgMDisplay"), QStringLiteral("Banner colour type"),
                               QStringList(std::begin(SpectrumTypes), std::end(SpectrumTypes)));

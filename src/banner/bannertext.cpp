@@ -2,6 +2,7 @@
 
 #include "banner/bannerstate.h"
 #include "banner/banners.h"
+#include "banner/coloursources.h"
 #include "banner/fieldchecks.h"
 #include "banner/groupframe.h"
 #include "banner/textfields.h"
@@ -24,7 +25,7 @@ namespace {
 // Layout of the 419 x 268 client area: the font group on the left, the colour group on the
 // right, the text, the two boxes, the sample and OK and Cancel below them.
 constexpr int FieldHeight = 21;
-constexpr int SourceLeft = 283, SourceTop = 72, SourceStep = 16, SourceButton = 11;
+constexpr int SourceLeft = 283, SourceTop = 72, SourceStep = 16;
 
 QStringList Names(const char *const *names, int count)
 {
@@ -87,28 +88,13 @@ TfoNBannerText::TfoNBannerText() : Form(QStringLiteral("foNBannerText"))
   paNTextColour = new Panel(this, QStringLiteral("paNTextColour"));
   paNTextColour->SetBevels(Bevel::Lowered);
   Place(paNTextColour, 354, 38, 40, 21);
-  struct Source {
-    Button *&button;
-    Label *&label;
-    const char *names[2];
-    const char *caption;
-  };
-  const Source sources[] = {
-      {buNQuick, laNQuick, {"buNQuick", "laNQuick"}, "Quick colour"},
-      {buN24bit, laN24bit, {"buN24bit", "laN24bit"}, "24 bit colour"},
-      {buNHTML, laNHTML, {"buNHTML", "laNHTML"}, "HTML named colour"},
-      {buNBrowser, laNBrowser, {"buNBrowser", "laNBrowser"}, "Browser safe colour"},
-      {buNScreen, laNScreen, {"buNScreen", "laNScreen"}, "Screen colour"},
-  };
-  int top = SourceTop;
-  for (const Source &s : sources) {
-    s.button = new Button(this, QString::fromLatin1(s.names[0]), QString());
-    s.button->SetTabStop(false);
-    Place(s.button, SourceLeft, top, SourceButton, SourceButton);
-    s.label = new Label(this, QString::fromLatin1(s.names[1]), QString::fromLatin1(s.caption));
-    PlaceAt(s.label, SourceLeft + 17, top - 2);
-    top += SourceStep;
-  }
+  PlaceColourSources(this,
+                     {{buNQuick, laNQuick, "buNQuick", "laNQuick", "Quick colour"},
+                      {buN24bit, laN24bit, "buN24bit", "laN24bit", "24 bit colour"},
+                      {buNHTML, laNHTML, "buNHTML", "laNHTML", "HTML named colour"},
+                      {buNBrowser, laNBrowser, "buNBrowser", "laNBrowser", "Browser safe colour"},
+                      {buNScreen, laNScreen, "buNScreen", "laNScreen", "Screen colour"}},
+                     SourceLeft, SourceTop, SourceStep, SourceLeft + 17);
 
   laNText = new Label(this, QStringLiteral("laNText"), QStringLiteral("Text"));
   PlaceAt(laNText, 15, 168);
@@ -279,17 +265,12 @@ void TfoNBannerText::SetSelectFlags()
   PendingTextColour = true;
   SelectingForeground = true;
   SelectingBackground = false;
-  KeptFore = ForeColourHex;
-  KeptBack = BackColourHex;
+  Kept.Keep();
 }
 
 void TfoNBannerText::UndoCancelledColour()
 {
-  if (!PendingTextColour || !ColourCancelled) return;
-  ForeColourHex = KeptFore;
-  ForeHexToRGB();
-  BackColourHex = KeptBack;
-  BackHexToRGB();
+  if (PendingTextColour && ColourCancelled) Kept.Restore();
 }
 
 void TfoNBannerText::DrawFrame(int gapRight, int top, int right, int bottom, int left, int gapLeft)
@@ -402,7 +383,7 @@ void TfoNBannerText::edNTextColourExit()
 
 void TfoNBannerText::edNFontSizeExit()
 {
-  const FontSizeCheck check = CheckFontSize(edNFontSize->Text());
+  const NumberCheck check = CheckFontSize(edNFontSize->Text());
   if (edNFontSize->Text() != check.Text) edNFontSize->SetTextQuietly(check.Text);
   if (!check.Valid) {
     foLBanner->EntryError(InvalidFontSizeMessage);
@@ -458,12 +439,7 @@ void TfoNBannerText::buNBrowserClick()
 void TfoNBannerText::buNScreenClick()
 {
   SetSelectFlags();
-  // The modal run goes on while the dialog is hidden; the picker brings it back with the banner.
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  foLBanner->Hide();
-  Hide();
-  PickerCaller = PickerCallerCode::BannerText;
-  fo6Picker->Show();
+  PickScreenColourFor(this, PickerCallerCode::BannerText);
 }
 
 // ---------------------------------------------------------------- OK

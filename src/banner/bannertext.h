@@ -3,6 +3,7 @@
 // strikeout and colour. Its sample shows the text over the banner's background as it will look,
 // and carries the result, which the banner window copies onto the object after OK. It also gives
 // the banner dialogs their quick colour.
+#include "banner/coloursources.h"
 #include "banner/drawobjects.h"
 #include "platform/checkbox.h"
 #include "platform/controls.h"
@@ -68,7 +69,7 @@ public:
 private:
   void EnterMovesTo(QWidget *next);
   void UndoCancelledColour();
-  QString KeptFore, KeptBack;
+  KeptColours Kept;
 };
 
 extern TfoNBannerText *foNBannerText;

@@ -16,6 +16,15 @@ SizeCheck CheckFieldRange(const QString &text, int min, int max, const QString &
   return out;
 }
 
+NumberCheck CheckNumberIn(const QString &text, int min, int max)
+{
+  NumberCheck out;
+  out.Text = text.isEmpty() ? QStringLiteral("0") : text;
+  out.Value = FieldNumber(out.Text);
+  out.Valid = out.Value >= min && out.Value <= max;
+  return out;
+}
+
 int FieldNumber(const QString &text)
 {
   // The fields take digits only; anything else that got in reads as far as its digits go.

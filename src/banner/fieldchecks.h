@@ -14,6 +14,15 @@ struct SizeCheck {
 };
 SizeCheck CheckFieldRange(const QString &text, int min, int max, const QString &message);
 
+// What leaving a field that holds a number in a range does when it refuses rather than clamps:
+// an empty text becomes "0"; whether the number lies in [min, max].
+struct NumberCheck {
+  QString Text;
+  int Value = 0;
+  bool Valid = false;
+};
+NumberCheck CheckNumberIn(const QString &text, int min, int max);
+
 // The number a digits-only field holds: as far as its digits go, 0 for none.
 int FieldNumber(const QString &text);
 

@@ -10,6 +10,29 @@ namespace {
 const QString WiderMessage = QStringLiteral("Image wider than banner");
 const QString HigherMessage = QStringLiteral("Image higher than banner");
 
+// A typed side v: past `limit` it is reported and nothing more; with the proportion kept the
+// other side becomes keptOther(v) (a single, then rounded; 0 for an empty field), reported past
+// `otherLimit`; otherwise the proportion shown is freeRatio(v) (0 for an empty field).
+template <class KeptOther, class FreeRatio>
+TypedImageSide Typed(const QString &text, int limit, int otherLimit, bool keepRatio, const QString &over, const QString &otherOver,
+                     KeptOther keptOther, FreeRatio freeRatio)
+{
+  TypedImageSide out;
+  const int v = FieldNumber(text);
+  if (!text.isEmpty() && v > limit) {
+    out.Message = over;
+    return out;
+  }
+  if (keepRatio) {
+    const int other = text.isEmpty() ? 0 : RoundSingle(keptOther(v));
+    out.OtherText = QString::number(other);
+    if (other > otherLimit) out.Message = otherOver;
+    return out;
+  }
+  out.Proportion = ProportionText(text.isEmpty() ? 0.0f : freeRatio(v));
+  return out;
+}
+
 } // namespace
 
 QString ProportionText(float ratio)
@@ -57,42 +80,20 @@ ImageSize SampleSize(float actualWidth, float actualHeight, float actualRatio)
 TypedImageSide TypedImageWidth(const QString &text, int bannerWidth, int bannerHeight, bool keepRatio, float actualRatio,
                                float actualHeight)
 {
-  TypedImageSide out;
-  const int v = FieldNumber(text);
-  if (!text.isEmpty() && v > bannerWidth) {
-    out.Message = WiderMessage;
-    return out;
-  }
-  if (keepRatio) {
-    const float quotient = float(double(v) / double(actualRatio));
-    const int h = text.isEmpty() ? 0 : RoundSingle(quotient);
-    out.OtherText = QString::number(h);
-    if (h > bannerHeight) out.Message = HigherMessage;
-    return out;
-  }
-  out.Proportion = ProportionText(text.isEmpty() || actualHeight == 0 ? 0.0f : float(v) / actualHeight);
-  return out;
+  return Typed(
+      text, bannerWidth, bannerHeight, keepRatio, WiderMessage, HigherMessage,
+      [&](int v) { return float(double(v) / double(actualRatio)); },
+      [&](int v) { return actualHeight == 0 ? 0.0f : float(v) / actualHeight; });
 }
 
 TypedImageSide TypedImageHeight(const QString &text, int bannerWidth, int bannerHeight, bool keepRatio, float actualRatio,
                                 float actualWidth)
 {
-  TypedImageSide out;
-  const int v = FieldNumber(text);
-  if (!text.isEmpty() && v > bannerHeight) {
-    out.Message = HigherMessage;
-    return out;
-  }
-  if (keepRatio) {
-    const float product = float(double(v) * double(actualRatio));
-    const int w = text.isEmpty() ? 0 : RoundSingle(product);
-    out.OtherText = QString::number(w);
-    if (w > bannerWidth) out.Message = WiderMessage;
-    return out;
-  }
   // A height of 0 shows 0.00 like an empty field, rather than a proportion of nothing.
-  out.Proportion = ProportionText(text.isEmpty() || actualWidth == 0 || v == 0 ? 0.0f : actualWidth / float(v));
-  return out;
+  return Typed(
+      text, bannerHeight, bannerWidth, keepRatio, HigherMessage, WiderMessage,
+      [&](int v) { return float(double(v) * double(actualRatio)); },
+      [&](int v) { return actualWidth == 0 || v == 0 ? 0.0f : actualWidth / float(v); });
 }
 
 SizeCheck CheckImageWidth(const QString &text, int bannerWidth)

@@ -37,14 +37,19 @@ QImage StretchedPicture(const QImage &source, int width, int height)
   return picture;
 }
 
+QImage DecodeBannerPicture(const QByteArray &data)
+{
+  if (data.startsWith("BM")) return DecodeBmp(data);
+  if (data.size() >= 2 && uchar(data[0]) == 0xFF && uchar(data[1]) == 0xD8) return DecodeJpeg(data);
+  throw FileError(NotBannerPictureReason);
+}
+
 QImage LoadBannerPicture(const QString &path)
 {
   const QByteArray data = ReadWholeFile(path);
   try {
-    if (data.startsWith("BM")) return DecodeBmp(data);
-    if (data.size() >= 2 && uchar(data[0]) == 0xFF && uchar(data[1]) == 0xD8) return DecodeJpeg(data);
+    return DecodeBannerPicture(data);
   } catch (const FileError &e) {
     throw e.WithFile(path);
   }
-  throw FileError(NotBannerPictureReason, path);
 }

@@ -18,9 +18,14 @@ QImage KeyedPicture(const QImage &picture);
 // is no source. Null when no picture of that size can be made.
 QImage StretchedPicture(const QImage &source, int width, int height);
 
-// Reads a BMP or JPEG file for a banner image, through the shared file rules (regular files
-// only, a bounded size) and recognised by its content whatever its extension says. Throws
-// FileError naming the file: the read's reason, the decoder's, or NotBannerPictureReason.
+// A BMP or JPEG picture recognised by its content (a bitmap starts "BM", a JPEG with its start
+// marker), as QImage::Format_RGB32. Throws FileError: the decoder's reason, or
+// NotBannerPictureReason for anything else.
+QImage DecodeBannerPicture(const QByteArray &data);
+
+// Reads a BMP or JPEG file for a banner image through the shared file rules (regular files only,
+// a bounded size) and decodes it by its content whatever its extension says. Throws FileError
+// naming the file.
 QImage LoadBannerPicture(const QString &path);
 
 inline const QString NotBannerPictureReason = QStringLiteral("Not a BMP or JPEG picture");

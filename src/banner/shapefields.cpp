@@ -43,13 +43,9 @@ TypedShapeSide TypedShapeHeight(const QString &text, int bannerWidth, int banner
   return Typed(text, bannerHeight, bannerWidth, equalSides, HigherMessage, WiderMessage);
 }
 
-PenWidthCheck CheckPenWidth(const QString &text)
+NumberCheck CheckPenWidth(const QString &text)
 {
-  PenWidthCheck out;
-  out.Text = text.isEmpty() ? QStringLiteral("0") : text;
-  out.Value = FieldNumber(out.Text);
-  out.Valid = out.Value >= 1 && out.Value <= MaxPenWidth;
-  return out;
+  return CheckNumberIn(text, 1, MaxPenWidth);
 }
 
 ShapeOkCheck CheckShapeOk(const QString &width, const QString &height, const QString &penWidth, const QString &penColour,
@@ -59,7 +55,7 @@ ShapeOkCheck CheckShapeOk(const QString &width, const QString &height, const QSt
   if (FieldNumber(height) > bannerHeight) return {ShapeField::Height, QStringLiteral("Shape height > banner height"), height};
   if (const SizeCheck w = CheckShapeWidth(width, bannerWidth); !w.InRange) return {ShapeField::Width, w.Message, w.Text};
   if (const SizeCheck h = CheckShapeHeight(height, bannerHeight); !h.InRange) return {ShapeField::Height, h.Message, h.Text};
-  if (const PenWidthCheck p = CheckPenWidth(penWidth); !p.Valid) return {ShapeField::PenWidth, InvalidPenWidthMessage, p.Text};
+  if (const NumberCheck p = CheckPenWidth(penWidth); !p.Valid) return {ShapeField::PenWidth, InvalidPenWidthMessage, p.Text};
   if (const ColourEntry c = CheckColourEntry(penColour); !c.Valid) return {ShapeField::PenColour, InvalidHexMessage, c.Text};
   if (const ColourEntry c = CheckColourEntry(brushColour); !c.Valid) return {ShapeField::BrushColour, InvalidHexMessage, c.Text};
   return {};

@@ -24,12 +24,7 @@ TypedShapeSide TypedShapeHeight(const QString &text, int bannerWidth, int banner
 
 // Leaving the pen width: an empty text becomes "0"; 1..6 (MaxPenWidth) is accepted, anything else refused with
 // "Invalid pen width entered" and the text kept.
-struct PenWidthCheck {
-  QString Text;
-  int Value = 0;
-  bool Valid = false;
-};
-PenWidthCheck CheckPenWidth(const QString &text);
+NumberCheck CheckPenWidth(const QString &text);
 inline const QString InvalidPenWidthMessage = QStringLiteral("Invalid pen width entered");
 
 // The OK check, in the order of the fields: a side larger than the banner is refused with

@@ -19,7 +19,7 @@ namespace {
 // Layout of the 302 x 360 client area: the shape's type and size on top, the border and fill
 // details side by side, their colour sources below them, the sample and OK and Cancel at the foot.
 constexpr int FieldHeight = 21;
-constexpr int PenLeft = 22, BrushLeft = 174, SourceTop = 162, SourceStep = 14, SourceButton = 11;
+constexpr int PenLeft = 22, BrushLeft = 174, SourceTop = 162, SourceStep = 14;
 
 } // namespace
 
@@ -87,40 +87,20 @@ TfoQShape::TfoQShape() : Form(QStringLiteral("foQShape"))
   PlaceAt(laQPen, 18, 142);
   laQBrush = new Label(this, QStringLiteral("laQBrush"), QStringLiteral("Fill colour"));
   PlaceAt(laQBrush, 178, 142);
-  struct Source {
-    Button *&button;
-    Label *&label;
-    const char *names[2];
-    const char *caption;
-  };
-  const Source pens[] = {
-      {buQPenQuick, Label1, {"buQPenQuick", "Label1"}, "Quick colour"},
-      {buQ24bit, laQPen24, {"buQ24bit", "laQPen24"}, "24 bit colour"},
-      {buQHTML, laQPenHTML, {"buQHTML", "laQPenHTML"}, "HTML named colour"},
-      {buQPenBrowser, laQPenBrowser, {"buQPenBrowser", "laQPenBrowser"}, "Browser safe colour"},
-      {buQPenScreen, laQPenScreen, {"buQPenScreen", "laQPenScreen"}, "Screen colour"},
-  };
-  const Source brushes[] = {
-      {buQBrushQuick, laQBrushQuick, {"buQBrushQuick", "laQBrushQuick"}, "Quickcolour"},
-      {buQBrush24, laQBrush24, {"buQBrush24", "laQBrush24"}, "24 bit colour"},
-      {buQBrushHTML, laQBrushHTML, {"buQBrushHTML", "laQBrushHTML"}, "HTML named colour"},
-      {buQBrushBrowser, laQBrushBrowser, {"buQBrushBrowser", "laQBrushBrowser"}, "Browser safe colour"},
-      {buQBrushScreen, laQBrushScreen, {"buQBrushScreen", "laQBrushScreen"}, "Screen colour"},
-  };
-  auto sources = [this](const Source *list, int left) {
-    int top = SourceTop;
-    for (int i = 0; i < 5; ++i) {
-      const Source &s = list[i];
-      s.button = new Button(this, QString::fromLatin1(s.names[0]), QString());
-      s.button->SetTabStop(false);
-      Place(s.button, left, top, SourceButton, SourceButton);
-      s.label = new Label(this, QString::fromLatin1(s.names[1]), QString::fromLatin1(s.caption));
-      PlaceAt(s.label, left + 18, top - 2);
-      top += SourceStep;
-    }
-  };
-  sources(pens, PenLeft);
-  sources(brushes, BrushLeft);
+  PlaceColourSources(this,
+                     {{buQPenQuick, Label1, "buQPenQuick", "Label1", "Quick colour"},
+                      {buQ24bit, laQPen24, "buQ24bit", "laQPen24", "24 bit colour"},
+                      {buQHTML, laQPenHTML, "buQHTML", "laQPenHTML", "HTML named colour"},
+                      {buQPenBrowser, laQPenBrowser, "buQPenBrowser", "laQPenBrowser", "Browser safe colour"},
+                      {buQPenScreen, laQPenScreen, "buQPenScreen", "laQPenScreen", "Screen colour"}},
+                     PenLeft, SourceTop, SourceStep, PenLeft + 18);
+  PlaceColourSources(this,
+                     {{buQBrushQuick, laQBrushQuick, "buQBrushQuick", "laQBrushQuick", "Quickcolour"},
+                      {buQBrush24, laQBrush24, "buQBrush24", "laQBrush24", "24 bit colour"},
+                      {buQBrushHTML, laQBrushHTML, "buQBrushHTML", "laQBrushHTML", "HTML named colour"},
+                      {buQBrushBrowser, laQBrushBrowser, "buQBrushBrowser", "laQBrushBrowser", "Browser safe colour"},
+                      {buQBrushScreen, laQBrushScreen, "buQBrushScreen", "laQBrushScreen", "Screen colour"}},
+                     BrushLeft, SourceTop, SourceStep, BrushLeft + 18);
 
   paQSample = new Panel(this, QStringLiteral("paQSample"));
   paQSample->SetBevels(Bevel::None);
@@ -215,8 +195,7 @@ void TfoQShape::SetPenFlags()
   PendingIsPen = true;
   SelectingForeground = true;
   SelectingBackground = false;
-  KeptPen = ForeColourHex;
-  KeptBrush = BackColourHex;
+  Kept.Keep();
 }
 
 void TfoQShape::SetBrushFlags()
@@ -225,17 +204,12 @@ void TfoQShape::SetBrushFlags()
   PendingIsPen = false;
   SelectingBackground = true;
   SelectingForeground = false;
-  KeptPen = ForeColourHex;
-  KeptBrush = BackColourHex;
+  Kept.Keep();
 }
 
 void TfoQShape::UndoCancelledColour()
 {
-  if (!PendingShapeColour || !ColourCancelled) return;
-  ForeColourHex = KeptPen;
-  ForeHexToRGB();
-  BackColourHex = KeptBrush;
-  BackHexToRGB();
+  if (PendingShapeColour && ColourCancelled) Kept.Restore();
 }
 
 void TfoQShape::DrawPanel(int gapRight, int top, int right, int bottom, int left, int gapLeft)
@@ -337,7 +311,7 @@ void TfoQShape::edQShapeHeightExit() { SizeExit(edQShapeHeight, false); }
 
 void TfoQShape::cbQPenWidthExit()
 {
-  const PenWidthCheck check = CheckPenWidth(cbQPenWidth->Text());
+  const NumberCheck check = CheckPenWidth(cbQPenWidth->Text());
   if (cbQPenWidth->Text() != check.Text) cbQPenWidth->Field()->SetTextQuietly(check.Text);
   if (check.Valid) {
     DrawSample();
@@ -391,16 +365,6 @@ void TfoQShape::QuickColour(bool pen)
   else SetBrush();
 }
 
-void TfoQShape::ScreenColour()
-{
-  // The modal run goes on while the dialog is hidden; the picker brings it back with the banner.
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  foLBanner->Hide();
-  Hide();
-  PickerCaller = PickerCallerCode::ShapeDialog;
-  fo6Picker->Show();
-}
-
 void TfoQShape::buQPenQuickClick()
 {
   SetPenFlags();
@@ -428,7 +392,7 @@ void TfoQShape::buQPenBrowserClick()
 void TfoQShape::buQPenScreenClick()
 {
   SetPenFlags();
-  ScreenColour();
+  PickScreenColourFor(this, PickerCallerCode::ShapeDialog);
 }
 
 void TfoQShape::buQBrushQuickClick()
@@ -458,7 +422,7 @@ void TfoQShape::buQBrushBrowserClick()
 void TfoQShape::buQBrushScreenClick()
 {
   SetBrushFlags();
-  ScreenColour();
+  PickScreenColourFor(this, PickerCallerCode::ShapeDialog);
 }
 
 // ---------------------------------------------------------------- OK

@@ -4,6 +4,7 @@
 // presets it for a new shape and for a change and reads it back after OK; the border colour is
 // the shared foreground colour and the fill the shared background colour, which the dialog keeps
 // in step with its two colour fields.
+#include "banner/coloursources.h"
 #include "banner/drawobjects.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
@@ -80,10 +81,9 @@ private:
   void ColourExit(Edit *edit, bool pen);
   // The quick colour of the side asked for.
   void QuickColour(bool pen);
-  void ScreenColour();
   // A colour window left by Cancel leaves the dialog's colours as they were when it opened.
   void UndoCancelledColour();
-  QString KeptPen, KeptBrush;
+  KeptColours Kept;
 };
 
 extern TfoQShape *foQShape;

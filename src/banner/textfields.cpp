@@ -1,18 +1,13 @@
 #include "banner/textfields.h"
 
-#include "banner/fieldchecks.h"
 #include "platform/runtime.h"
 
 const char *const FontStyleNames[4] = {"Regular", "Italic", "Bold", "Bold Italic"};
 const char *const FontSizeNames[8] = {"8", "9", "10", "12", "14", "18", "20", "24"};
 
-FontSizeCheck CheckFontSize(const QString &text)
+NumberCheck CheckFontSize(const QString &text)
 {
-  FontSizeCheck out;
-  out.Text = text.isEmpty() ? QStringLiteral("0") : text;
-  out.Value = FieldNumber(out.Text);
-  out.Valid = out.Value >= MinFontSize && out.Value <= MaxFontSize;
-  return out;
+  return CheckNumberIn(text, MinFontSize, MaxFontSize);
 }
 
 int FontStyleRow(bool bold, bool italic)

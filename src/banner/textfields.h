@@ -1,6 +1,7 @@
 #pragma once
 // The text dialog's rules: font sizes of 6 to 80 points, the four style rows, and where the
 // sample sits in its frame.
+#include "banner/fieldchecks.h"
 #include "platform/canvas.h"
 #include "platform/trect.h"
 
@@ -11,12 +12,7 @@ inline constexpr int MaxFontSize = 80;
 
 // Leaving the size field: an empty text becomes "0"; 6..80 is accepted, anything else refused
 // with the message and the text kept.
-struct FontSizeCheck {
-  QString Text;
-  int Value = 0;
-  bool Valid = false;
-};
-FontSizeCheck CheckFontSize(const QString &text);
+NumberCheck CheckFontSize(const QString &text);
 inline const QString InvalidFontSizeMessage = QStringLiteral("Invalid font size entered ( 6 - 80 pixels )");
 inline const QString NoTextMessage = QStringLiteral("No text entered");
 

@@ -69,7 +69,7 @@ TEST(ShapeFields, PenWidthsFromOneToSix)
   };
   const Row rows[] = {{"1", true, "1"}, {"6", true, "6"}, {"0", false, "0"}, {"7", false, "7"}, {"", false, "0"}};
   for (const Row &r : rows) {
-    const PenWidthCheck c = CheckPenWidth(QString::fromLatin1(r.text));
+    const NumberCheck c = CheckPenWidth(QString::fromLatin1(r.text));
     EXPECT_EQ(c.Valid, r.valid) << r.text;
     EXPECT_EQ(c.Text, QString::fromLatin1(r.written)) << r.text;
   }

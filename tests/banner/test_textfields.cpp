@@ -15,7 +15,7 @@ TEST(TextFields, FontSizesFromSixToEighty)
   const Row rows[] = {{"6", true, "6"},   {"80", true, "80"}, {"11", true, "11"},
                       {"5", false, "5"},  {"81", false, "81"}, {"", false, "0"}};
   for (const Row &r : rows) {
-    const FontSizeCheck c = CheckFontSize(QString::fromLatin1(r.text));
+    const NumberCheck c = CheckFontSize(QString::fromLatin1(r.text));
     EXPECT_EQ(c.Valid, r.valid) << r.text;
     EXPECT_EQ(c.Text, QString::fromLatin1(r.written)) << r.text;
   }
