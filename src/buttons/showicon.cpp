@@ -89,7 +89,7 @@ Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("fo8Icons"))
                        QStringLiteral("Select colour from screen pixels"), [this] { pm8ScreenClick(); });
   ShowColourSources = [this](int x, int y) { pm8Options->Popup(x, y); };
 
-  SetBounds(248, 120, 221, 273);
+  SetBounds(120, 120, 221, 273);
 
   // The tool bar.
   pa8Options = new Panel(this, QStringLiteral("pa8Options"));
