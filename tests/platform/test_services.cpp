@@ -96,32 +96,22 @@ protected:
     }
   }
 
-  // Types into the name field and presses Enter; a message box that the dialog shows meanwhile
-  // is read and closed (the look-out goes with the dialog, so it cannot outlive this test).
-  void TypeAndEnter(QFileDialog *d, const QString &text)
+  // Types into the name field and presses Enter.
+  void TypeAndEnter(QFileDialog *d, const QString &text) { Enter(d, text, true); }
+  // Puts a name into the name field whole, as a paste does, and presses Enter: the completion of
+  // the folder's names cannot change it.
+  void PasteAndEnter(QFileDialog *d, const QString &text) { Enter(d, text, false); }
+
+  // A message box that the dialog shows meanwhile is read and closed (the look-out goes with the
+  // dialog, so it cannot outlive this test).
+  void Enter(QFileDialog *d, const QString &text, bool typed)
   {
     auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(field, nullptr);
     field->clear();
-    QTest::keyClicks(field, text);
+    if (typed) QTest::keyClicks(field, text);
+    else field->setText(text);
     // The completion list would take the Enter for itself; the user presses Enter once more.
-    if (QCompleter *completer = field->completer(); completer && completer->popup()->isVisible()) completer->popup()->hide();
-    QTimer::singleShot(50, d, [this] {
-      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-        messages << box->text();
-        box->accept();
-      }
-    });
-    QTest::keyClick(field, Qt::Key_Return);
-  }
-
-  // Puts a name into the name field whole, as a paste does, and presses Enter: the completion of
-  // the folder's names cannot change it.
-  void PasteAndEnter(QFileDialog *d, const QString &text)
-  {
-    auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(field, nullptr);
-    field->setText(text);
     if (QCompleter *completer = field->completer(); completer && completer->popup()->isVisible()) completer->popup()->hide();
     QTimer::singleShot(50, d, [this] {
       if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
