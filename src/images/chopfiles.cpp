@@ -130,17 +130,21 @@ QByteArray EncodeChopPiece(const QImage &picture, const TRect &piece, bool jpeg,
 void SaveChoppedImage(const QImage &picture, const CutList &columns, const CutList &rows, const ChopNames &names,
                       int quality)
 {
-  SaveFileAtomically(names.PageFile(), ChopTablePage(names, columns, rows));
+  // Hundreds of small files: flushed to the disk one by one they would cost a journal commit each.
+  SaveBatch batch;
+  batch.Add(names.PageFile(), ChopTablePage(names, columns, rows));
   for (int r = 0; r < rows.Total(); ++r) {
     for (int c = 0; c < columns.Total(); ++c) {
       const QString file = names.PieceFile(r + 1, c + 1);
-      QByteArray bytes;
       try {
-        bytes = EncodeChopPiece(picture, ChopPieceRect(columns, rows, r, c), names.Jpeg(), quality);
+        batch.Add(file, EncodeChopPiece(picture, ChopPieceRect(columns, rows, r, c), names.Jpeg(), quality));
       } catch (const FileError &e) {
+        // The page and the pieces before this one are whole: they stay, as the pieces of a save
+        // that stopped half-way always have.
+        batch.Commit();
         throw e.WithFile(file);
       }
-      SaveFileAtomically(file, bytes);
     }
   }
+  batch.Commit();
 }

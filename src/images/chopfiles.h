@@ -64,8 +64,9 @@ QByteArray EncodeChopPiece(const QImage &picture, const TRect &piece, bool jpeg,
 
 // What Save Images writes once the questions are answered: the page first (it is known whole
 // before any piece is cut, so a page that cannot be written stops the save before anything is),
-// then every piece, row by row and left to right within a row, each file atomically; JPEG pieces
-// at the quality. The first file that fails throws its FileError, which names that file; the
-// files before it stay written.
+// then every piece, row by row and left to right within a row, JPEG pieces at the quality; all in
+// one SaveBatch, so each file is written atomically and all are on the disk when this returns.
+// The first file that fails throws its FileError, which names that file; the files before it stay
+// written, unless the disk fails them too as they are flushed.
 void SaveChoppedImage(const QImage &picture, const CutList &columns, const CutList &rows, const ChopNames &names,
                       int quality);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,10 +38,23 @@ QString SaveTarget(const QString &path)
 // Removes the temporary file unless it was renamed into place.
 class TemporaryFile {
 public:
+  TemporaryFile() = default;
+  TemporaryFile(TemporaryFile &&other) noexcept
+      : name_(std::exchange(other.name_, QByteArray())), fd_(std::exchange(other.fd_, -1))
+  {
+  }
+  TemporaryFile &operator=(TemporaryFile &&) = delete;
   ~TemporaryFile()
   {
     if (fd_ >= 0) ::close(fd_);
     if (!name_.isEmpty()) ::unlink(name_.constData());
+  }
+  // The system's error number when closing fails, else 0.
+  int Close()
+  {
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    return closed == 0 ? 0 : errno;
   }
   QByteArray name_;
   int fd_ = -1;
@@ -53,45 +67,144 @@ mode_t CurrentUmask()
   return mask;
 }
 
-} // namespace
-
-void SaveFileAtomically(const QString &path, const QByteArray &bytes)
+// Whether the save's target exists, refusing a folder, a pipe or a device in the file's place:
+// those are never replaced by a file.
+bool CheckTarget(const QByteArray &native, const QString &path, struct stat &existing)
 {
-  if (path.isEmpty()) throw Failure("Cannot create file", QStringLiteral("no file name"), path);
-  const QString target = SaveTarget(path);
-  const QByteArray native = QFile::encodeName(target);
-  struct stat existing {};
   const bool exists = ::stat(native.constData(), &existing) == 0;
-  // A pipe, a device or a folder in the file's place is refused, not replaced by a file.
   if (exists && S_ISDIR(existing.st_mode)) throw Failure("Cannot create file", SystemCause(EISDIR), path);
   if (exists && !S_ISREG(existing.st_mode)) throw Failure("Cannot create file", NotRegularFileReason, path);
+  return exists;
+}
 
+// The bytes written to a temporary file beside the save's target, not yet flushed, still open.
+struct WrittenFile {
+  QByteArray target;  // the name it is renamed to
   TemporaryFile temporary;
-  QByteArray pattern = native + ".XXXXXX";
-  temporary.fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (temporary.fd_ < 0) throw Failure("Cannot create file", SystemCause(errno), path);
-  temporary.name_ = pattern;
+};
+
+WrittenFile WriteBeside(const QString &path, const QByteArray &bytes)
+{
+  if (path.isEmpty()) throw Failure("Cannot create file", QStringLiteral("no file name"), path);
+  WrittenFile file;
+  file.target = QFile::encodeName(SaveTarget(path));
+  struct stat existing {};
+  const bool exists = CheckTarget(file.target, path, existing);
+
+  QByteArray pattern = file.target + ".XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) throw Failure("Cannot create file", SystemCause(errno), path);
+  file.temporary.fd_ = fd;
+  file.temporary.name_ = pattern;
   // The new file gets the old one's permissions, or those of any new file of this user.
   const mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~CurrentUmask());
-  ::fchmod(temporary.fd_, mode);
+  ::fchmod(fd, mode);
 
   const char *data = bytes.constData();
   qint64 left = bytes.size();
   while (left > 0) {
-    const ssize_t written = ::write(temporary.fd_, data, size_t(std::min<qint64>(left, qint64(1) << 30)));
+    const ssize_t written = ::write(fd, data, size_t(std::min<qint64>(left, qint64(1) << 30)));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) throw Failure("Cannot write file", SystemCause(written < 0 ? errno : ENOSPC), path);
     data += written;
     left -= written;
   }
-  // A full disk or a lost network share may only show when the data reaches the disk.
-  if (::fsync(temporary.fd_) != 0 && errno != EINVAL) throw Failure("Cannot write file", SystemCause(errno), path);
-  const int closed = ::close(temporary.fd_);
-  temporary.fd_ = -1;
-  if (closed != 0) throw Failure("Cannot write file", SystemCause(errno), path);
-  if (::rename(temporary.name_.constData(), native.constData()) != 0)
+  return file;
+}
+
+// A full disk or a lost network share may only show when the data reaches the disk. Files that
+// cannot be flushed at all (EINVAL) have nowhere further to go.
+bool Flushed(int result) { return result == 0 || errno == EINVAL; }
+
+} // namespace
+
+void SaveFileAtomically(const QString &path, const QByteArray &bytes)
+{
+  WrittenFile file = WriteBeside(path, bytes);
+  if (!Flushed(::fsync(file.temporary.fd_))) throw Failure("Cannot write file", SystemCause(errno), path);
+  if (const int error = file.temporary.Close()) throw Failure("Cannot write file", SystemCause(error), path);
+  if (::rename(file.temporary.name_.constData(), file.target.constData()) != 0)
     throw Failure("Cannot write file", SystemCause(errno), path);
-  temporary.name_.clear();
+  file.temporary.name_.clear();
+}
+
+struct SaveBatch::Pending {
+  QString path;  // as the caller named it, for its errors
+  WrittenFile file;
+};
+
+SaveBatch::SaveBatch() = default;
+SaveBatch::~SaveBatch() = default;
+
+void SaveBatch::Add(const QString &path, const QByteArray &bytes)
+{
+  if (open_ >= kMaxOpenFiles) FlushOpenFiles();
+  pending_.push_back({path, WriteBeside(path, bytes)});
+  ++open_;
+  // Writing starts now, while the caller makes the next file; the data's blocks are then placed
+  // by the time Commit flushes, and one journal commit covers every file.
+  ::sync_file_range(pending_.back().file.temporary.fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void SaveBatch::FlushOpenFiles()
+{
+  for (Pending &p : pending_) {
+    TemporaryFile &temporary = p.file.temporary;
+    if (temporary.fd_ < 0) continue;
+    int error = Flushed(::fdatasync(temporary.fd_)) ? 0 : errno;
+    if (const int closed = temporary.Close(); error == 0) error = closed;
+    if (error != 0 && !failure_) failure_ = Failure("Cannot write file", SystemCause(error), p.path);
+  }
+  open_ = 0;
+}
+
+void SaveBatch::Discard()
+{
+  pending_.clear();
+  open_ = 0;
+  failure_.reset();
+}
+
+void SaveBatch::Commit()
+{
+  FlushOpenFiles();
+  if (failure_) {
+    const FileError failure = *failure_;
+    Discard();
+    throw failure;
+  }
+  // Each folder a file was put into, with the last such file, which names the folder's failure.
+  std::vector<std::pair<QByteArray, QString>> folders;
+  try {
+    // The targets were checked when added; a pipe or a folder put there since is refused all the same.
+    for (const Pending &p : pending_) {
+      struct stat existing {};
+      CheckTarget(p.file.target, p.path, existing);
+    }
+    for (Pending &p : pending_) {
+      if (::rename(p.file.temporary.name_.constData(), p.file.target.constData()) != 0)
+        throw Failure("Cannot write file", SystemCause(errno), p.path);
+      p.file.temporary.name_.clear();
+      const qsizetype slash = p.file.target.lastIndexOf('/');
+      const QByteArray folder = slash < 0 ? QByteArray(".") : p.file.target.left(std::max<qsizetype>(slash, 1));
+      const auto known = std::find_if(folders.begin(), folders.end(), [&](const auto &f) { return f.first == folder; });
+      if (known == folders.end()) folders.emplace_back(folder, p.path);
+      else known->second = p.path;
+    }
+  } catch (const FileError &) {
+    Discard();
+    throw;
+  }
+  Discard();
+  // The new names reach the disk too before the save counts as done. A folder this user cannot
+  // read cannot be flushed by it; its files are in place all the same.
+  for (const auto &[folder, last] : folders) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;
+    const int error = Flushed(::fsync(fd)) ? 0 : errno;
+    ::close(fd);
+    if (error != 0) throw Failure("Cannot write file", SystemCause(error), last);
+  }
 }
 
 void OpenRegularFile(QFile &file)

@@ -1,7 +1,12 @@
 #pragma once
 // Whole-file reads and atomic writes for the user's files.
+#include "platform/fileerror.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 class QFile;
 
@@ -16,6 +21,48 @@ inline constexpr qint64 kMaxReadFileSize = qint64(512) * 1024 * 1024;
 // its permissions. Throws FileError naming the file, whose Cause() is the system's reason ("No
 // space left on device", "Permission denied") or NotRegularFileReason.
 void SaveFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Saves many files as one action (a chopped picture's pieces and their page, a folder of
+// thumbnails). Each file is written as SaveFileAtomically writes it: to a temporary file beside
+// its target, renamed into place only when whole, links followed, anything but a regular file
+// refused, permissions kept, errors with the system's reason. But the files reach the disk
+// together at Commit instead of each waiting for a flush of its own, which on a journalling file
+// system costs a commit per file: their writing starts as each is added, and Commit waits for all
+// of it at once. The action reports success only after Commit. Temporary files of a batch that
+// ends without Commit are removed and their targets stay as they were.
+class SaveBatch {
+public:
+  SaveBatch();
+  ~SaveBatch();
+  SaveBatch(const SaveBatch &) = delete;
+  SaveBatch &operator=(const SaveBatch &) = delete;
+
+  // Writes the bytes to a temporary file beside path's target. Throws the FileError that
+  // SaveFileAtomically would throw when the file cannot be written; nothing of that file stays
+  // then, and the files added before stay in the batch.
+  void Add(const QString &path, const QByteArray &bytes);
+
+  // Flushes every file added to the disk, renames each into place in the order added, then
+  // flushes the folders that hold them, so the whole batch is on the disk when Commit returns.
+  // Throws FileError naming the first file that fails. When its data cannot be flushed, or its
+  // target has meanwhile become something other than a regular file, no file is put in place.
+  // When its rename fails, the files before it stay in place and the others are removed. The
+  // batch is empty afterwards, and may take new files.
+  void Commit();
+
+  // A batch holds at most this many files open (well below the usual limit of 1024 a process);
+  // the files added beyond are flushed a group at a time.
+  static constexpr int kMaxOpenFiles = 256;
+
+private:
+  struct Pending;
+  void FlushOpenFiles();
+  void Discard();
+
+  std::vector<Pending> pending_;
+  int open_ = 0;
+  std::optional<FileError> failure_;  // the first flush that failed before Commit
+};
 
 // The reason every reader gives for a name that leads to a folder, a named pipe, a device or a
 // socket rather than to a file.
