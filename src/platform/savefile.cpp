@@ -141,13 +141,19 @@ void SaveBatch::Add(const QString &path, const QByteArray &bytes)
   if (open_ >= kMaxOpenFiles) FlushOpenFiles();
   pending_.push_back({path, WriteBeside(path, bytes)});
   ++open_;
-  // Writing starts now, while the caller makes the next file; the data's blocks are then placed
-  // by the time Commit flushes, and one journal commit covers every file.
-  ::sync_file_range(pending_.back().file.temporary.fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void SaveBatch::FlushOpenFiles()
 {
+  // Every file's writing is started before the first flush waits, so the disk gets them in one
+  // stream and the first flush's journal commit takes in all of their blocks; the flushes after it
+  // find their files already on the disk. Starting each file's writing as it is added measured
+  // slower (the disk then gets one small write at a time), and so did flushing on a thread of its
+  // own while the next files are made (a journal commit for every few files). One flush of the
+  // whole file system (syncfs) would wait for every other program's unwritten data as well, and
+  // could not say which file failed.
+  for (const Pending &p : pending_)
+    if (p.file.temporary.fd_ >= 0) ::sync_file_range(p.file.temporary.fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   for (Pending &p : pending_) {
     TemporaryFile &temporary = p.file.temporary;
     if (temporary.fd_ < 0) continue;

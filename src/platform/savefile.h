@@ -27,9 +27,9 @@ void SaveFileAtomically(const QString &path, const QByteArray &bytes);
 // its target, renamed into place only when whole, links followed, anything but a regular file
 // refused, permissions kept, errors with the system's reason. But the files reach the disk
 // together at Commit instead of each waiting for a flush of its own, which on a journalling file
-// system costs a commit per file: their writing starts as each is added, and Commit waits for all
-// of it at once. The action reports success only after Commit. Temporary files of a batch that
-// ends without Commit are removed and their targets stay as they were.
+// system costs a journal commit per file: Commit starts the writing of all of them, then waits
+// for each. The action reports success only after Commit. Temporary files of a batch that ends
+// without Commit are removed and their targets stay as they were.
 class SaveBatch {
 public:
   SaveBatch();

@@ -251,6 +251,8 @@ TEST_F(ChopSave, AFailedPieceEndsTheSaveAndThoseBeforeItStay)
   EXPECT_TRUE(QFileInfo(names.PieceFile(1, 2)).isFile());
   EXPECT_TRUE(QFileInfo(names.PieceFile(1, 3)).isDir()) << "never replaced";
   EXPECT_FALSE(QFile::exists(names.PieceFile(2, 1)));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 4)
+      << "no temporary file left";
 }
 
 TEST_F(ChopSave, PieceOutsideThePictureIsRefused)

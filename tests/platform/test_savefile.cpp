@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -54,32 +57,16 @@ QByteArray SomeBytes(int size)
   return bytes;
 }
 
-} // namespace
+// Places a save cannot write to, each with the system's reason the save must give.
+struct RefusedTarget {
+  const char *name;
+  std::function<QString(const QTemporaryDir &dir)> prepare;  // returns the path to save to
+  const char *cause;
+};
 
-TEST(SaveFileAtomically, WritesNewFilesAndReplacesOldOnesLeavingNothingElse)
+std::vector<RefusedTarget> RefusedTargets()
 {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("out.bin");
-  const QByteArray contents[] = {QByteArray("first"), SomeBytes(300000), QByteArray(), QByteArray("\0\1\2", 3)};
-  for (const QByteArray &bytes : contents) {
-    SCOPED_TRACE(bytes.size());
-    SaveFileAtomically(path, bytes);
-    const auto files = Snapshot(dir.path());
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files.begin()->first, path);
-    EXPECT_EQ(files.begin()->second, bytes);
-  }
-}
-
-TEST(SaveFileAtomically, FailedSavesSayWhyAndChangeNothing)
-{
-  struct Case {
-    const char *name;
-    std::function<QString(const QTemporaryDir &dir)> prepare;  // returns the path to save to
-    const char *cause;
-  };
-  const Case cases[] = {
+  return {
       {"the path is a folder",
        [](const QTemporaryDir &dir) {
          QDir(dir.path()).mkdir("target");
@@ -112,7 +99,59 @@ TEST(SaveFileAtomically, FailedSavesSayWhyAndChangeNothing)
        },
        "Not a regular file"},
   };
-  for (const Case &c : cases) {
+}
+
+// The highest file descriptor this process holds open.
+int HighestOpenDescriptor()
+{
+  int highest = 2;
+  const QStringList entries = QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString &entry : entries) highest = std::max(highest, entry.toInt());
+  return highest;
+}
+
+// Saves under a file-size limit of a few kilobytes (which binds every account), so that a larger
+// file fails half-way through its writing; what `call` threw is handed back.
+std::optional<FileError> UnderSmallFileSizeLimit(const std::function<void()> &call)
+{
+  rlimit saved{};
+  EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::optional<FileError> failure;
+  try {
+    call();
+  } catch (const FileError &e) {
+    failure = e;
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  return failure;
+}
+
+} // namespace
+
+TEST(SaveFileAtomically, WritesNewFilesAndReplacesOldOnesLeavingNothingElse)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("out.bin");
+  const QByteArray contents[] = {QByteArray("first"), SomeBytes(300000), QByteArray(), QByteArray("\0\1\2", 3)};
+  for (const QByteArray &bytes : contents) {
+    SCOPED_TRACE(bytes.size());
+    SaveFileAtomically(path, bytes);
+    const auto files = Snapshot(dir.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.begin()->first, path);
+    EXPECT_EQ(files.begin()->second, bytes);
+  }
+}
+
+TEST(SaveFileAtomically, FailedSavesSayWhyAndChangeNothing)
+{
+  for (const RefusedTarget &c : RefusedTargets()) {
     SCOPED_TRACE(c.name);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -205,31 +244,211 @@ TEST(SaveFileAtomically, WriteFailingHalfWayKeepsTheExistingFile)
   const QString path = dir.filePath("picture.bmp");
   WriteTestFile(path, "old picture");
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool failed = false;
-  QString file, cause;
-  try {
-    SaveFileAtomically(path, SomeBytes(256 * 1024));
-  } catch (const FileError &e) {
-    failed = true;
-    file = e.File();
-    cause = e.Cause();
-  }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_TRUE(failed);
-  EXPECT_EQ(file, path);
-  EXPECT_EQ(cause, QString("File too large"));
+  const std::optional<FileError> failure = UnderSmallFileSizeLimit([&] { SaveFileAtomically(path, SomeBytes(256 * 1024)); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->File(), path);
+  EXPECT_EQ(failure->Cause(), QString("File too large"));
   const auto files = Snapshot(dir.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files.begin()->first, path);
   EXPECT_EQ(files.begin()->second, QByteArray("old picture"));
+}
+
+TEST(SaveBatch, NothingChangesUntilCommitThenEveryFileIsInPlace)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString old = WriteTestFile(dir, "old.txt", "old");
+  ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0640), 0);
+  const QString real = WriteTestFile(dir, "real.htm", "real old");
+  ASSERT_TRUE(QFile::link(real, dir.filePath("link.htm")));
+  const auto before = Snapshot(dir.path());
+  const QByteArray big = SomeBytes(300000);
+
+  const mode_t mask = ::umask(022);
+  SaveBatch batch;
+  batch.Add(old, "old replaced");
+  batch.Add(dir.filePath("new.bin"), big);
+  batch.Add(dir.filePath("link.htm"), "through the link");
+  batch.Add(dir.filePath("twice.txt"), "first");
+  batch.Add(dir.filePath("twice.txt"), "second");
+  batch.Add(dir.filePath("empty.txt"), QByteArray());
+  ::umask(mask);
+  const auto during = Snapshot(dir.path());
+  for (const auto &[path, bytes] : before) EXPECT_EQ(during.at(path), bytes) << "before Commit";
+  EXPECT_FALSE(QFile::exists(dir.filePath("new.bin")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("twice.txt")));
+
+  batch.Commit();
+  const std::map<QString, QByteArray> after = {
+      {old, "old replaced"},
+      {dir.filePath("new.bin"), big},
+      {real, "through the link"},
+      {dir.filePath("link.htm"), "<link to " + real.toUtf8() + ">"},
+      {dir.filePath("twice.txt"), "second"},
+      {dir.filePath("empty.txt"), ""},
+  };
+  EXPECT_EQ(Snapshot(dir.path()), after) << "no temporary file left";
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(old).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u) << "a replaced file keeps its permissions";
+  ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("new.bin")).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u) << "a new file is made as any other of this user's";
+
+  // The batch takes new files once committed; an empty batch commits nothing.
+  batch.Add(dir.filePath("later.txt"), "later");
+  batch.Commit();
+  batch.Commit();
+  EXPECT_EQ(ReadTestFile(dir.filePath("later.txt")), QByteArray("later"));
+}
+
+TEST(SaveBatch, RefusedFilesSayWhyAsASaveDoesAndTheOthersStillSave)
+{
+  for (const RefusedTarget &c : RefusedTargets()) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WriteTestFile(dir.filePath("other.txt"), "untouched");
+    const QString path = c.prepare(dir);
+    auto expected = Snapshot(dir.path());
+    SaveBatch batch;
+    batch.Add(dir.filePath("before.txt"), "before");
+    try {
+      batch.Add(path, "new contents");
+      ADD_FAILURE() << "no error";
+    } catch (const FileError &e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_EQ(e.Cause(), QString(c.cause));
+      EXPECT_EQ(e.Reason(), QStringLiteral("Cannot create file (") + c.cause + QLatin1Char(')'));
+    }
+    batch.Add(dir.filePath("after.txt"), "after");
+    batch.Commit();
+    expected[dir.filePath("before.txt")] = "before";
+    expected[dir.filePath("after.txt")] = "after";
+    EXPECT_EQ(Snapshot(dir.path()), expected);
+  }
+}
+
+TEST(SaveBatch, WriteFailingHalfWayKeepsTheExistingFileAndAnUncommittedBatchChangesNothing)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString picture = WriteTestFile(dir, "picture.bmp", "old picture");
+  const QString page = WriteTestFile(dir, "page.htm", "old page");
+  const auto before = Snapshot(dir.path());
+  {
+    SaveBatch batch;
+    batch.Add(page, "new page");
+    const std::optional<FileError> failure =
+        UnderSmallFileSizeLimit([&] { batch.Add(picture, SomeBytes(256 * 1024)); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->File(), picture);
+    EXPECT_EQ(failure->Cause(), QString("File too large"));
+    batch.Add(dir.filePath("new.bmp"), "new");
+    // Left without Commit, as when the action stops on an error.
+  }
+  EXPECT_EQ(Snapshot(dir.path()), before) << "old files whole, no new file, no temporary file";
+
+  SaveBatch batch;
+  batch.Add(page, "new page");
+  EXPECT_TRUE(UnderSmallFileSizeLimit([&] { batch.Add(picture, SomeBytes(256 * 1024)); }));
+  batch.Commit();
+  const std::map<QString, QByteArray> after = {{page, "new page"}, {picture, "old picture"}};
+  EXPECT_EQ(Snapshot(dir.path()), after);
+}
+
+TEST(SaveBatch, ATargetThatStopsBeingARegularFileBeforeCommitStopsTheWholeBatch)
+{
+  const struct {
+    const char *name;
+    std::function<void(const QTemporaryDir &dir, const QString &path)> replace;
+    const char *cause;
+  } cases[] = {
+      {"a named pipe", [](const QTemporaryDir &dir, const QString &) { MakeNamedPipe(dir, "b.bmp"); }, "Not a regular file"},
+      {"a folder", [](const QTemporaryDir &, const QString &path) { QDir().mkdir(path); }, "Is a directory"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString a = WriteTestFile(dir, "a.txt", "old a");
+    const QString b = WriteTestFile(dir, "b.bmp", "old b");
+    SaveBatch batch;
+    batch.Add(a, "new a");
+    batch.Add(b, "new b");
+    batch.Add(dir.filePath("c.txt"), "new c");
+    ASSERT_TRUE(QFile::remove(b));
+    c.replace(dir, b);
+    auto before = Snapshot(dir.path());
+    before.erase(before.find(b));
+    const std::map<QString, QByteArray> untouched = {{a, "old a"}};
+    ASSERT_EQ(before.size(), 3u + untouched.size()) << "three temporary files";
+    try {
+      batch.Commit();
+      ADD_FAILURE() << "no error";
+    } catch (const FileError &e) {
+      EXPECT_EQ(e.File(), b);
+      EXPECT_EQ(e.Cause(), QString(c.cause));
+    }
+    auto after = Snapshot(dir.path());
+    EXPECT_EQ(after[b], QDir(b).exists() ? QByteArray("<dir>") : QByteArray("<not a regular file>")) << "it stays";
+    after.erase(b);
+    EXPECT_EQ(after, untouched) << "nothing put in place, no temporary file left";
+  }
+}
+
+TEST(SaveBatch, ARenameFailingLeavesTheFilesBeforeItInPlaceAndRemovesTheRest)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("kept"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+  const QString a = dir.filePath("kept/a.txt"), b = dir.filePath("gone/b.txt"), c = dir.filePath("kept/c.txt");
+  WriteTestFile(c, "old c");
+  SaveBatch batch;
+  batch.Add(a, "new a");
+  batch.Add(b, "new b");
+  batch.Add(c, "new c");
+  ASSERT_TRUE(QDir(dir.filePath("gone")).removeRecursively());  // b's temporary file goes with it
+  try {
+    batch.Commit();
+    ADD_FAILURE() << "no error";
+  } catch (const FileError &e) {
+    EXPECT_EQ(e.File(), b);
+    EXPECT_EQ(e.Cause(), QString("No such file or directory"));
+    EXPECT_EQ(e.Reason(), QString("Cannot write file (No such file or directory)"));
+  }
+  const std::map<QString, QByteArray> after = {
+      {dir.filePath("kept"), "<dir>"}, {a, "new a"}, {c, "old c"}};
+  EXPECT_EQ(Snapshot(dir.path()), after);
+}
+
+// Hundreds of pieces must not run the program out of file handles (1024 is a common limit), so
+// the batch may hold only so many open; without that, the limit set here stops it.
+TEST(SaveBatch, ManyMoreFilesThanItHoldsOpenAllSave)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const int count = 3 * SaveBatch::kMaxOpenFiles + 5;
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit few = saved;
+  few.rlim_cur = rlim_t(HighestOpenDescriptor() + 1 + SaveBatch::kMaxOpenFiles + 4);
+  ASSERT_LE(few.rlim_cur, saved.rlim_max);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  std::optional<FileError> failure;
+  try {
+    SaveBatch batch;
+    for (int i = 0; i < count; ++i) batch.Add(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), QByteArray::number(i));
+    batch.Commit();
+  } catch (const FileError &e) {
+    failure = e;
+  }
+  setrlimit(RLIMIT_NOFILE, &saved);
+  ASSERT_FALSE(failure) << failure->Message().toStdString();
+  const auto files = Snapshot(dir.path());
+  ASSERT_EQ(files.size(), size_t(count));
+  for (int i = 0; i < count; ++i) EXPECT_EQ(files.at(dir.filePath(QStringLiteral("p%1.jpg").arg(i))), QByteArray::number(i));
 }
 
 TEST(ReadWholeFile, ReadsEveryByte)
