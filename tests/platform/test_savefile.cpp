@@ -101,6 +101,19 @@ std::vector<RefusedTarget> RefusedTargets()
   };
 }
 
+// The save fails before it writes anything, naming the file and giving the system's reason.
+void ExpectRefused(const std::function<void()> &save, const QString &path, const char *cause)
+{
+  try {
+    save();
+    ADD_FAILURE() << "no error";
+  } catch (const FileError &e) {
+    EXPECT_EQ(e.File(), path);
+    EXPECT_EQ(e.Cause(), QString(cause));
+    EXPECT_EQ(e.Reason(), QStringLiteral("Cannot create file (") + cause + QLatin1Char(')'));
+  }
+}
+
 // The highest file descriptor this process holds open.
 int HighestOpenDescriptor()
 {
@@ -149,7 +162,7 @@ TEST(SaveFileAtomically, WritesNewFilesAndReplacesOldOnesLeavingNothingElse)
   }
 }
 
-TEST(SaveFileAtomically, FailedSavesSayWhyAndChangeNothing)
+TEST(SaveFileAtomically, FailedSavesSayWhyAndChangeNothingAloneOrInABatch)
 {
   for (const RefusedTarget &c : RefusedTargets()) {
     SCOPED_TRACE(c.name);
@@ -158,15 +171,19 @@ TEST(SaveFileAtomically, FailedSavesSayWhyAndChangeNothing)
     WriteTestFile(dir.filePath("other.txt"), "untouched");
     const QString path = c.prepare(dir);
     const auto before = Snapshot(dir.path());
-    try {
-      SaveFileAtomically(path, "new contents");
-      ADD_FAILURE() << "no error";
-    } catch (const FileError &e) {
-      EXPECT_EQ(e.File(), path);
-      EXPECT_EQ(e.Cause(), QString(c.cause));
-      EXPECT_EQ(e.Reason(), QStringLiteral("Cannot create file (") + c.cause + QLatin1Char(')'));
-    }
+    ExpectRefused([&] { SaveFileAtomically(path, "new contents"); }, path, c.cause);
     EXPECT_EQ(Snapshot(dir.path()), before);
+
+    // A batch refuses the same file the same way, and the others in it still save.
+    SaveBatch batch;
+    batch.Add(dir.filePath("before.txt"), "before");
+    ExpectRefused([&] { batch.Add(path, "new contents"); }, path, c.cause);
+    batch.Add(dir.filePath("after.txt"), "after");
+    batch.Commit();
+    auto expected = before;
+    expected[dir.filePath("before.txt")] = "before";
+    expected[dir.filePath("after.txt")] = "after";
+    EXPECT_EQ(Snapshot(dir.path()), expected);
   }
   struct stat info {};
   ASSERT_EQ(::stat("/dev/null", &info), 0);
@@ -300,33 +317,6 @@ TEST(SaveBatch, NothingChangesUntilCommitThenEveryFileIsInPlace)
   batch.Commit();
   batch.Commit();
   EXPECT_EQ(ReadTestFile(dir.filePath("later.txt")), QByteArray("later"));
-}
-
-TEST(SaveBatch, RefusedFilesSayWhyAsASaveDoesAndTheOthersStillSave)
-{
-  for (const RefusedTarget &c : RefusedTargets()) {
-    SCOPED_TRACE(c.name);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    WriteTestFile(dir.filePath("other.txt"), "untouched");
-    const QString path = c.prepare(dir);
-    auto expected = Snapshot(dir.path());
-    SaveBatch batch;
-    batch.Add(dir.filePath("before.txt"), "before");
-    try {
-      batch.Add(path, "new contents");
-      ADD_FAILURE() << "no error";
-    } catch (const FileError &e) {
-      EXPECT_EQ(e.File(), path);
-      EXPECT_EQ(e.Cause(), QString(c.cause));
-      EXPECT_EQ(e.Reason(), QStringLiteral("Cannot create file (") + c.cause + QLatin1Char(')'));
-    }
-    batch.Add(dir.filePath("after.txt"), "after");
-    batch.Commit();
-    expected[dir.filePath("before.txt")] = "before";
-    expected[dir.filePath("after.txt")] = "after";
-    EXPECT_EQ(Snapshot(dir.path()), expected);
-  }
 }
 
 TEST(SaveBatch, WriteFailingHalfWayKeepsTheExistingFileAndAnUncommittedBatchChangesNothing)
