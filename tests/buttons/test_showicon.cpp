@@ -148,6 +148,33 @@ TEST_F(IconWindow, StartsWithNothingShownAndItsSavesDisabled)
                                 "Save &Button", "&Copy Button", "-", "E&xit"}));
 }
 
+// The places the window's layout gives its controls (a width of 0: none given), and a place of
+// its own that leaves the notice of the folder search in view: the window stays on top of it.
+TEST_F(IconWindow, ControlsStandWhereTheLayoutPutsThemAndTheNoticeStaysInView)
+{
+  const struct {
+    QWidget *control;
+    int left, top, width, height;
+  } rows[] = {
+      {w->pa8Options, 0, 0, 213, 30},   {w->ed8FileName, 6, 102, 201, 0}, {w->dc8Drive, 5, 40, 202, 0},
+      {w->dl8Folders, 5, 65, 202, 130}, {w->lb8Found, 5, 40, 202, 150},   {w->bu8Search, 6, 200, 0, 0},
+      {w->bu8Cancel, 142, 200, 0, 0},   {w->bu8SeeList, 74, 200, 0, 0},   {w->lb8Size, 143, 157, 0, 0},
+      {w->lb8Border, 59, 157, 0, 0},    {w->lb8Bevels, 161, 163, 0, 0},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.control->objectName().toStdString());
+    const int top = r.control->parentWidget() == w ? r.top + w->ClientTop() : r.top;
+    EXPECT_EQ(r.control->pos(), QPoint(r.left, top));
+    if (r.width) {
+      EXPECT_EQ(r.control->width(), r.width);
+    }
+    if (r.height) {
+      EXPECT_EQ(r.control->height(), r.height);
+    }
+  }
+  EXPECT_FALSE(w->frameGeometry().intersects(foDMessage->frameGeometry()));
+}
+
 // ---------------------------------------------------------------- opening files
 
 TEST_F(IconWindow, OpenShowsEveryIconOfTheFileWithItsMask)
