@@ -93,7 +93,10 @@ public:
   void accept() override
   {
     auto *field = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    const QString typed = field ? field->text().trimmed() : QString();
+    QString typed = field ? field->text().trimmed() : QString();
+    // The dialog reads "~" as the home folder; another user's "~name" is left to its own reading.
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/"))) typed = QDir::homePath() + typed.mid(1);
+    else if (typed.startsWith(QLatin1Char('~'))) typed.clear();
     if (!typed.isEmpty()) {
       const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
       if (!QFileInfo(path).isDir() && SaveFolderMissing(path, options_)) {

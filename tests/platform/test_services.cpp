@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -194,12 +195,14 @@ TEST_F(OpenDialog, ASaveWhosePathMustExistRefusesAMissingFolderAndStaysOpen)
       [&](QFileDialog *d) {
         PasteAndEnter(d, QStringLiteral("no folder/out.jpg"));
         PasteAndEnter(d, QStringLiteral("photo.jpg/out.jpg"));
+        PasteAndEnter(d, QStringLiteral("~/no folder of ours/out.jpg"));
         stayedOpen = OpenDialogNow() == d;
         if (stayedOpen) PasteAndEnter(d, QStringLiteral("my out"));
       },
       true);
   EXPECT_EQ(messages, (QStringList{PathNotFoundText(dir.filePath(QStringLiteral("no folder/out.jpg"))),
-                                   PathNotFoundText(dir.filePath(QStringLiteral("photo.jpg/out.jpg")))}));
+                                   PathNotFoundText(dir.filePath(QStringLiteral("photo.jpg/out.jpg"))),
+                                   PathNotFoundText(QDir::homePath() + QStringLiteral("/no folder of ours/out.jpg"))}));
   EXPECT_TRUE(stayedOpen);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, QStringList{dir.filePath(QStringLiteral("my out.jpg"))});
@@ -210,6 +213,13 @@ TEST_F(OpenDialog, ASaveWhosePathMustExistRefusesAMissingFolderAndStaysOpen)
   EXPECT_TRUE(messages.isEmpty());
   ASSERT_TRUE(taken.has_value());
   EXPECT_EQ(*taken, QStringList{dir.filePath(QStringLiteral("no folder/out.jpg"))});
+
+  // The home folder as the dialog reads "~": a name in it is taken.
+  options.PathMustExist = true;
+  const auto home = Run([&](QFileDialog *d) { PasteAndEnter(d, QStringLiteral("~/out.jpg")); }, true);
+  EXPECT_TRUE(messages.isEmpty());
+  ASSERT_TRUE(home.has_value());
+  EXPECT_EQ(*home, QStringList{QDir::homePath() + QStringLiteral("/out.jpg")});
 }
 
 TEST_F(OpenDialog, CancelChoosesNothing)
