@@ -67,12 +67,6 @@ private:
 TColor ForeColour() { return RGBColor(ForeRed, ForeGreen, ForeBlue); }
 TColor BackColour() { return RGBColor(BackRed, BackGreen, BackBlue); }
 
-// The report of a failed write: the error's text, with the system's reason when it gave one.
-QString ErrorText(const FileError &e)
-{
-  return e.Cause() == e.Reason() ? e.Message() : WithCause(e.Message(), e);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -526,7 +520,8 @@ void TfoEButtons::mmESaveClick()
   try {
     SaveBmpFile(*path, GetTheImage());
   } catch (const FileError &e) {
-    services().ReportError(ErrorText(e));
+    // The error's own text already holds the system's reason.
+    services().ReportError(e.Message());
   }
 }
 

@@ -228,6 +228,10 @@ void Form::MakeVisible()
   if (isVisible()) return;
   show();
   activateWindow();
+  // A window that is mapped again comes up at the front of its band: the window manager puts it
+  // there and the activation raises it. Taking it as left behind would keep the windows it covers
+  // from repainting when it goes, and a colour chosen in it would never be taken up.
+  Application::Instance().BringToFront(this);
   Application::Instance().FormActivated(this);
 }
 

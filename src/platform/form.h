@@ -51,8 +51,8 @@ public:
   // A menu bar across the top; the client area starts below it.
   QMenuBar *CreateMenuBar(const QString &name);
 
-  // Visible := true: shows a hidden form and activates it; a visible form keeps its place in the
-  // stacking order.
+  // Visible := true: shows a hidden form at the front of its band, where the window manager puts
+  // it, and activates it; a visible form keeps its place in the stacking order.
   void MakeVisible();
   // Shows the form, brings it to the front and activates it.
   void Show();

@@ -326,7 +326,9 @@ TEST_F(MakeButtons, AFailedWriteReachesTheErrorReport)
   w->mmESaveClick();
   ASSERT_EQ(svc->shown.size(), 1u);
   EXPECT_EQ(svc->shown[0].kind, QStringLiteral("error"));
-  EXPECT_TRUE(svc->shown[0].text.contains(QStringLiteral("b.bmp")));
+  // The file and the system's reason, once.
+  EXPECT_EQ(svc->shown[0].text,
+            dir.filePath(QStringLiteral("no/such/folder/b.bmp")) + QStringLiteral(": Cannot create file (No such file or directory)"));
 }
 
 TEST_F(MakeButtons, TheImageIsTheWindowsOwnAndTheNoteStandsOverTheButton)
@@ -409,6 +411,64 @@ TEST_F(MakeButtons, EveryRepaintTakesUpTheCurrentColours)
   EXPECT_EQ(w->paEColour->Color(), RGBColor(0, 255, 0));
   EXPECT_EQ(Pixel(110, 110), RGBColor(0, 255, 0));
   EXPECT_EQ(Pixel(10, 150), RGBColor(0, 0, 0x80));
+}
+
+TEST_F(MakeButtons, AColourChosenInAColourWindowIsTakenUpWhenTheWindowGoes)
+{
+  // Each colour window the sources open comes up over the button maker; whether it is left by OK
+  // or by Cancel, its going repaints the maker, which takes up what the shared colours then hold.
+  struct Row {
+    const char *what;
+    QAction *item;
+    Form *window;
+    std::function<void()> ok, cancel;
+  } rows[] = {
+      {"24 bit", w->pmE24bit, fo2all, [] { fo2all->bu2OKClick(); }, [] { fo2all->bu2CancelClick(); }},
+      {"names", w->pmEHTML, fo3Names, [] { fo3Names->bu3OKClick(); }, [] { fo3Names->bu3CancelClick(); }},
+      {"browser", w->pmEBrowser, fo5Netscape, [] { fo5Netscape->bu5OKClick(); }, [] { fo5Netscape->bu5CancelClick(); }},
+  };
+  Drag({60, 80}, {{160, 140}});
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    for (bool accept : {true, false}) {
+      const QString before = ForeColourHex;
+      w->bbEColourClick();
+      row.item->trigger();
+      ProcessEvents();
+      ASSERT_TRUE(row.window->Visible());
+      // What a click on the window's colours writes.
+      ForeColourHex = accept ? QStringLiteral("00C000") : QStringLiteral("0000C0");
+      ForeHexToRGB();
+      accept ? row.ok() : row.cancel();
+      ProcessEvents();
+      EXPECT_FALSE(row.window->Visible());
+      const TColor want = accept ? RGBColor(0, 0xC0, 0) : *HexToColour(before);
+      EXPECT_EQ(w->ButtonColour, want) << (accept ? "OK" : "Cancel");
+      EXPECT_EQ(w->paEColour->Color(), want);
+      EXPECT_EQ(Pixel(110, 110), want);
+      // The next row starts from another colour, so that a take-up that did not happen shows.
+      ForeColourHex = QStringLiteral("EE88EE");
+      ForeHexToRGB();
+      AcceptColours();
+      w->Repaint();
+    }
+  }
+}
+
+TEST_F(MakeButtons, ThePickersColourIsTakenUpWhenItBringsTheWindowBack)
+{
+  Drag({60, 80}, {{160, 140}});
+  fo1Start->Show();
+  w->bbEPaintFormClick();
+  w->pmEScreen->trigger();
+  fo6Picker->PickedBackHex = QStringLiteral("102030");
+  fo6Picker->BackPicked = true;
+  fo6Picker->bu6OKClick();
+  ProcessEvents();
+  ASSERT_TRUE(w->Visible());
+  EXPECT_EQ(w->Color(), RGBColor(0x10, 0x20, 0x30));
+  EXPECT_EQ(Pixel(10, 150), RGBColor(0x10, 0x20, 0x30));
+  EXPECT_EQ(Pixel(110, 110), Face);
 }
 
 TEST_F(MakeButtons, ThePickerHidesTheWindowAndBringsItBack)

@@ -261,6 +261,10 @@ TEST_F(Protocol, ADialogClosingOverAColourWindowUncoversOnlyTheToolBesideIt)
        },
        [] { fo6Picker->bu6OK->Click(); }},
   };
+  // The start window is up behind the tools, as it is while they ask for colours: the picker's
+  // return leaves a visible start window where it is, where a hidden one would come up at the
+  // front and cover the tools.
+  fo1Start->Show();
   for (const auto &row : rows) {
     SCOPED_TRACE(row.name);
     ColourWindow *window = row.window();

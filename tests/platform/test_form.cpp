@@ -108,6 +108,36 @@ TEST(Form, HidingAWindowRepaintsTheFormsItCovered)
   EXPECT_EQ(far.paints, farPaints);
 }
 
+TEST(Form, AWindowMadeVisibleOverAToolRepaintsItWhenItGoes)
+{
+  // The colour windows are made before the tools and stay on top like them; a tool makes one
+  // visible, the window manager maps it over the tool, and the tool takes the colour up at the
+  // repaint that its going brings.
+  ProbeForm colours(QStringLiteral("foColours"), QRect(0, 0, 620, 450));
+  colours.SetStayOnTop(true);
+  ProbeForm tool(QStringLiteral("foTool"), QRect(230, 160, 380, 334));
+  tool.SetStayOnTop(true);
+  tool.Show();
+  ProcessEvents();
+  colours.MakeVisible();
+  ProcessEvents();
+  const int toolPaints = tool.paints, colourPaints = colours.paints;
+  colours.Hide();
+  ProcessEvents();
+  EXPECT_EQ(tool.paints, toolPaints + 1);
+  // Once the user brings the tool forward, the colour window is under it and its going is not
+  // the tool's concern.
+  colours.MakeVisible();
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&tool, &activate);
+  ProcessEvents();
+  const int afterActivation = tool.paints;
+  colours.Hide();
+  ProcessEvents();
+  EXPECT_EQ(tool.paints, afterActivation);
+  EXPECT_GE(colours.paints, colourPaints);
+}
+
 QStringList Names(const std::vector<Form *> &forms)
 {
   QStringList out;
@@ -124,7 +154,11 @@ TEST(Form, StackingOrderKeepsStayOnTopWindowsAboveAndTheLastBroughtForwardFirst)
   a.Show();
   EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foA", "foB"})) << "showing brings to the front";
   b.MakeVisible();
-  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foA", "foB"})) << "making visible keeps the place";
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foB", "foA"}))
+      << "a hidden window made visible comes up at the front of its band, as the window manager maps it";
+  a.Show();
+  b.MakeVisible();
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foA", "foB"})) << "making a visible window visible keeps its place";
   // The user activates a, which is in front already, then b.
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&a, &activate);
@@ -138,15 +172,15 @@ TEST(Form, StackingOrderKeepsStayOnTopWindowsAboveAndTheLastBroughtForwardFirst)
   top.Show();
   a.Show();
   EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foA", "foB"}));
-  // A hidden window keeps its place and comes back to it.
+  // A hidden window comes back at the front of its band, not at the place it left.
   a.Hide();
   b.Show();
   EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foB", "foA"}));
   a.MakeVisible();
-  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foB", "foA"}));
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foA", "foB"}));
   // The activation that follows a window's own showing moves nothing further.
   QApplication::sendEvent(&a, &activate);
-  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foB", "foA"}));
+  EXPECT_EQ(Names(app.StackingOrder()), (QStringList{"foTop", "foTop2", "foA", "foB"}));
 }
 
 // Which windows repaint when a window or a dialog goes: only those it uncovered, that is those
