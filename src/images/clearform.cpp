@@ -69,6 +69,14 @@ void TfoGClear::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y
   ReleaseAt(DevicePointOf(x, y));
 }
 
+void TfoGClear::FormClose(CloseAction &action)
+{
+  // The start window is hidden while the tool runs: a frozen screen closed, and then a menu window
+  // closed too, would leave the program running with no window to come back by.
+  action = CloseAction::Hide;
+  foHMenu->pmHMainMenuClick();
+}
+
 void TfoGClear::PressAt(Qt::MouseButton button, TPoint at)
 {
   if (!AreaMode) {

@@ -20,6 +20,9 @@ public:
   void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) override;
   void FormMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) override;
   void FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) override;
+  // Closing the frozen screen (the window manager's close key reaches a borderless window too)
+  // leaves the tool as the menu's Exit does.
+  void FormClose(CloseAction &action) override;
   // Makes the selection from the band's corners. A band without width or height selects nothing
   // and the selection held stays.
   void GetImage();

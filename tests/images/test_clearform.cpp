@@ -180,4 +180,29 @@ TEST_F(FrozenScreen, ARepaintKeepsTheSelection)
   EXPECT_TRUE(HoldsScreen(foGClear->BackingImage(), {0, 0, 320, 240}));
 }
 
+// The window manager's close key works on a borderless window too. Closing the frozen screen ends
+// the screen copy as its Exit item does: with the start window hidden, closing it and then the
+// menu window would leave the program running with no window to come back by.
+TEST_F(FrozenScreen, ClosingItLeavesTheToolAsExitDoes)
+{
+  CopyTheScreen();
+  DragArea({10, 20}, {110, 70});
+  ASSERT_FALSE(fo1Start->Visible());
+  foGClear->Close();
+  ProcessEvents();
+  EXPECT_FALSE(foGClear->Visible());
+  EXPECT_FALSE(foHMenu->Visible());
+  EXPECT_TRUE(fo1Start->Visible());
+  EXPECT_FALSE(ScreenCopied);
+  EXPECT_FALSE(SelectionMade);
+  EXPECT_FALSE(foHMenu->pmHSave->isEnabled());
+  // Closed after the menu window, as the keyboard closes one then the other, it does the same.
+  CopyTheScreen();
+  foHMenu->Close();
+  foGClear->Close();
+  ProcessEvents();
+  EXPECT_TRUE(fo1Start->Visible());
+  EXPECT_FALSE(ScreenCopied);
+}
+
 } // namespace
