@@ -74,6 +74,8 @@ void TfoGClear::FormClose(CloseAction &action)
   // The start window is hidden while the tool runs: a frozen screen closed, and then a menu window
   // closed too, would leave the program running with no window to come back by.
   action = CloseAction::Hide;
+  // A drag cut short by the close leaves no band for the next copy to start from.
+  Banding = false;
   foHMenu->pmHMainMenuClick();
 }
 

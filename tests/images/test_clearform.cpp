@@ -203,6 +203,19 @@ TEST_F(FrozenScreen, ClosingItLeavesTheToolAsExitDoes)
   ProcessEvents();
   EXPECT_TRUE(fo1Start->Visible());
   EXPECT_FALSE(ScreenCopied);
+  // Closed in the middle of a drag, it leaves no band behind: the next copy selects as ever.
+  CopyTheScreen();
+  foHMenu->pmHSelect->trigger();
+  ProcessEvents();
+  foGClear->PressAt(Qt::LeftButton, {10, 20});
+  foGClear->DragTo({50, 40});
+  foGClear->Close();
+  ProcessEvents();
+  EXPECT_FALSE(foGClear->Banding);
+  CopyTheScreen();
+  DragArea({10, 20}, {110, 70});
+  ASSERT_TRUE(SelectionMade);
+  EXPECT_TRUE(HoldsScreen(SelectionBitmap, {10, 20, 110, 70}));
 }
 
 } // namespace
