@@ -49,7 +49,8 @@ struct WindowShape {
 std::vector<WindowShape> MeasureWindows()
 {
   std::vector<WindowShape> shapes;
-  CreateAllForms();
+  // Not through CreateAllForms, so that a profile of that call holds the timed passes only.
+  for (const StartupWindow &w : StartupWindows()) w.create();
   for (Form *f : Application::Instance().Forms()) {
     WindowShape s{f->Caption(), f->size(), {}};
     for (QWidget *w : f->findChildren<QWidget *>()) {
@@ -156,6 +157,14 @@ std::unique_ptr<QWidget> BareWindow(const WindowShape &s, bool others)
   return w;
 }
 
+// One bare pass, kept out of line so that a profile can single it out (callgrind's
+// --toggle-collect='*CreateBareWindows*'), as CreateAllForms is for ours.
+[[gnu::noinline]] void CreateBareWindows(const std::vector<WindowShape> &shapes, bool others,
+                                         std::vector<std::unique_ptr<QWidget>> &windows)
+{
+  for (const WindowShape &s : shapes) windows.push_back(BareWindow(s, others));
+}
+
 void BareQt(benchmark::State &state, bool others)
 {
   const std::vector<WindowShape> &shapes = Shapes();
@@ -166,7 +175,7 @@ void BareQt(benchmark::State &state, bool others)
     rest += s.others.size();
   }
   for (auto _ : state) {
-    for (const WindowShape &s : shapes) windows.push_back(BareWindow(s, others));
+    CreateBareWindows(shapes, others, windows);
     Settle(state, [&] { windows.clear(); });
   }
   state.counters["windows"] = double(shapes.size());
