@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QDir>
 #include <QFile>
@@ -17,13 +18,41 @@
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The one look of every desktop, with its standard icons made once each: every menu bar asks for
+// its overflow button's icon as it is made, and the style reads the icon's pictures from the
+// resources anew at each request.
+class ProgramStyle : public QProxyStyle {
+public:
+  ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+  {
+    // Without an option the icon depends only on the program's layout direction and the icon
+    // theme; an option may carry anything, so those are asked for afresh.
+    if (option) return QProxyStyle::standardIcon(which, option, widget);
+    const auto key = std::make_tuple(which, QGuiApplication::isRightToLeft(), QIcon::themeName());
+    auto found = icons_.find(key);
+    if (found == icons_.end()) found = icons_.emplace(key, QProxyStyle::standardIcon(which, option, widget)).first;
+    return found->second;
+  }
+
+private:
+  mutable std::map<std::tuple<StandardPixmap, bool, QString>, QIcon> icons_;
+};
+
+} // namespace
+
 void InitPlatform()
 {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new ProgramStyle);
   QPalette p = QApplication::palette();
   const QColor face = ToQColor(colours::ButtonFace);
   p.setColor(QPalette::Window, face);
