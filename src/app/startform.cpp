@@ -48,7 +48,7 @@ constexpr int QuitLeft = 370, QuitTop = 216;
 
 } // namespace
 
-Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"))
+Tfo1Start::Tfo1Start() : Form(QStringLiteral("fo1Start"), WindowColour)
 {
   SetCaption(QStringLiteral("Quorlin"));
   SetBounds(75, 13, 522, 437);
@@ -192,10 +192,9 @@ void Tfo1Start::FormCreate()
   PlaceAt(mb1Warranty, 3, 50);
   PlaceAt(la1Title, 67, 54);
   PlaceAt(la1version, 234, 107);
-  const QImage advert(AdvertPicture);
-  im1Advert->resize(advert.size());
+  im1Advert->SetPictureFile(AdvertPicture);
+  im1Advert->resize(im1Advert->PictureSize());
   PlaceAt(im1Advert, (width() + FrameExtent(Border()).width() - 8 - 468) / 2, 1);
-  im1Advert->SetPicture(advert);
   im1Advert->show();
 }
 

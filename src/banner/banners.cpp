@@ -22,7 +22,7 @@ constexpr int BannerTop = 32;
 
 } // namespace
 
-TfoLBanner::TfoLBanner() : Form(QStringLiteral("foLBanner"))
+TfoLBanner::TfoLBanner() : Form(QStringLiteral("foLBanner"), WindowColour)
 {
   SetCaption(QStringLiteral("Create banners"));
   mmLMenu = CreateMenuBar(QStringLiteral("mmLMenu"));

@@ -33,7 +33,7 @@ const QString FontGlyph = QStringLiteral(":/fancyfont.png");
 
 // ---------------------------------------------------------------- construction
 
-TfoSFancy::TfoSFancy() : Form(QStringLiteral("foSFancy"))
+TfoSFancy::TfoSFancy() : Form(QStringLiteral("foSFancy"), WindowColour)
 {
   SetCaption(QStringLiteral("Create fancy buttons"));
   SetBorder(BorderStyle::Single, true, true, false);

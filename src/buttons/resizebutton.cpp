@@ -9,7 +9,7 @@
 TfoTResize *foTResize = nullptr;
 bool ResizeEnterPressed = false;
 
-TfoTResize::TfoTResize() : Form(QStringLiteral("foTResize"))
+TfoTResize::TfoTResize() : Form(QStringLiteral("foTResize"), WindowColour)
 {
   SetCaption(QStringLiteral("Fancy buttons resize"));
   SetBorder(BorderStyle::Dialog, true, false, false);

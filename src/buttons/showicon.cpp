@@ -51,7 +51,7 @@ Bevel RowBevel(int row)
 
 // ---------------------------------------------------------------- construction
 
-Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("fo8Icons"))
+Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("fo8Icons"), WindowColour)
 {
   SetCaption(QStringLiteral("32 pixel Icon extraction"));
   SetStayOnTop(true);

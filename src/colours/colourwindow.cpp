@@ -6,7 +6,7 @@
 
 #include <vector>
 
-ColourWindow::ColourWindow(const QString &name) : Form(name) {}
+ColourWindow::ColourWindow(const QString &name) : Form(name, WindowColour) {}
 
 void ColourWindow::FormActivate()
 {

@@ -32,7 +32,7 @@ const QStringList HelpLines = {
 
 } // namespace
 
-TfoFChop::TfoFChop() : Form(QStringLiteral("foFChop"))
+TfoFChop::TfoFChop() : Form(QStringLiteral("foFChop"), WindowColour)
 {
   SetCaption(QStringLiteral("Chop image"));
   SetStayOnTop(true);

@@ -21,7 +21,7 @@ void CheckOneDot(const QString &name, bool &OK, QWidget *owner)
   OK = false;
 }
 
-TfoBConvertImage::TfoBConvertImage() : Form(QStringLiteral("foBConvertImage"))
+TfoBConvertImage::TfoBConvertImage() : Form(QStringLiteral("foBConvertImage"), WindowColour)
 {
   SetCaption(QStringLiteral("Image file converter"));
   SetBorder(BorderStyle::Sizeable);

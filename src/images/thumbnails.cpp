@@ -17,7 +17,7 @@ constexpr int PictureDrop = 5;
 
 } // namespace
 
-TfoJThumbnails::TfoJThumbnails() : Form(QStringLiteral("foJThumbnails"))
+TfoJThumbnails::TfoJThumbnails() : Form(QStringLiteral("foJThumbnails"), WindowColour)
 {
   SetCaption(QStringLiteral("Thumbnail display of image files"));
   SetBorder(BorderStyle::Sizeable);

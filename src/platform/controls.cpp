@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -466,7 +467,12 @@ void ListBox::SetItemIndex(int index)
 void ListBox::SetItemHeight(int height)
 {
   setUniformItemSizes(true);
-  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, height));
+  // One new layout for all the items rather than one notice of a change for each.
+  {
+    const QSignalBlocker quiet(model());
+    for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, height));
+  }
+  scheduleDelayedItemsLayout();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent *e)
@@ -597,8 +603,32 @@ ImageBox::ImageBox(QWidget *parent, const QString &name) : QLabel(parent)
 
 void ImageBox::SetPicture(const QImage &image)
 {
+  file_.clear();
   image_ = image;
   setPixmap(QPixmap::fromImage(image));
+}
+
+void ImageBox::SetPictureFile(const QString &path)
+{
+  image_ = QImage();
+  file_ = path;
+  fileSize_ = QImageReader(path).size();
+  clear();
+}
+
+QSize ImageBox::PictureSize() const { return file_.isEmpty() ? image_.size() : fileSize_; }
+
+const QImage &ImageBox::Picture() const
+{
+  if (!file_.isEmpty() && image_.isNull()) image_ = QImage(file_);
+  return image_;
+}
+
+bool ImageBox::event(QEvent *e)
+{
+  // The file's picture goes up before the first paint that would show the box empty.
+  if (e->type() == QEvent::Paint && !file_.isEmpty()) SetPicture(Picture());
+  return QLabel::event(e);
 }
 
 // ---------------------------------------------------------------- PaintBox

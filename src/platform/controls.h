@@ -240,10 +240,19 @@ class ImageBox : public QLabel {
 public:
   ImageBox(QWidget *parent, const QString &name);
   void SetPicture(const QImage &image);
-  const QImage &Picture() const { return image_; }
+  // The picture in a file, read when the box is first painted or its picture is first asked for:
+  // a window made at start-up and never shown reads nothing. The file's header gives its size.
+  void SetPictureFile(const QString &path);
+  QSize PictureSize() const;
+  const QImage &Picture() const;
+
+protected:
+  bool event(QEvent *e) override;
 
 private:
-  QImage image_;
+  mutable QImage image_;
+  QString file_;
+  QSize fileSize_;
 };
 
 // A drawing surface with its own backing image; OnPaint draws into it when it repaints.

@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <map>
+
 namespace {
 // Posted to a form to run its logical repaint once the current event is done.
 const QEvent::Type LogicalPaintEvent = QEvent::Type(QEvent::User + 101);
@@ -20,7 +22,7 @@ const QEvent::Type LogicalPaintEvent = QEvent::Type(QEvent::User + 101);
 constexpr int LayoutMenuHeight = 19;
 } // namespace
 
-Form::Form(const QString &name) : QWidget(nullptr)
+Form::Form(const QString &name, TColor colour) : QWidget(nullptr), colour_(colour)
 {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -118,11 +120,17 @@ QMenuBar *Form::CreateMenuBar(const QString &name)
   barPalette.setColor(QPalette::Button, ToQColor(colours::ButtonFace));
   bar->setPalette(barPalette);
   bar->setAutoFillBackground(true);
-  // An empty bar measures thinner than one with menus; measure it with a stand-in item.
-  QAction *probe = bar->addAction(QStringLiteral("X"));
-  const int h = bar->sizeHint().height();
-  bar->removeAction(probe);
-  delete probe;
+  // An empty bar measures thinner than one with menus; it is measured with a stand-in item, once
+  // for each font, as every bar in that font measures the same.
+  static std::map<QString, int> heights;
+  auto measured = heights.find(bar->font().key());
+  if (measured == heights.end()) {
+    QAction *probe = bar->addAction(QStringLiteral("X"));
+    measured = heights.emplace(bar->font().key(), bar->sizeHint().height()).first;
+    bar->removeAction(probe);
+    delete probe;
+  }
+  const int h = measured->second;
   bar->setGeometry(0, 0, width(), h);
   SetMenuBarHeight(h);
   return bar;

@@ -25,7 +25,9 @@ enum ModalResults { mrNone = 0, mrOk = 1, mrCancel = 2 };
 class Form : public QWidget {
   Q_OBJECT
 public:
-  explicit Form(const QString &name);
+  // `colour` is the form's colour from the start: controls made after it take it up as they are
+  // made, where a colour set once they exist has to reach each of them.
+  explicit Form(const QString &name, TColor colour = colours::ButtonFace);
   ~Form() override;
 
   // Frame and border icons; set them before the form is first shown.

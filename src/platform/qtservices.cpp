@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QUrl>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,10 +205,17 @@ public:
   QString FindCalculator() override
   {
     static const char *const candidates[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "qalculate-qt", "xcalc"};
-    for (const char *c : candidates) {
-      const QString path = QStandardPaths::findExecutable(QString::fromLatin1(c));
-      if (!path.isEmpty()) return path;
-    }
+    // The converter asks while start-up makes it: a plain look along PATH, one system call a
+    // place, where the general search costs several.
+    const QList<QByteArray> folders = qgetenv("PATH").split(':');
+    for (const char *c : candidates)
+      for (const QByteArray &folder : folders) {
+        if (folder.isEmpty()) continue;
+        const QByteArray file = folder + '/' + c;
+        struct stat info {};
+        if (::stat(file.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.constData(), X_OK) == 0)
+          return QDir::cleanPath(QFileInfo(QFile::decodeName(file)).absoluteFilePath());
+      }
     return QString();
   }
 

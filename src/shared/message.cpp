@@ -13,7 +13,7 @@ namespace {
 constexpr int kExposeWaitMs = 1000;
 } // namespace
 
-TfoDMessage::TfoDMessage() : Form(QStringLiteral("foDMessage"))
+TfoDMessage::TfoDMessage() : Form(QStringLiteral("foDMessage"), WindowColour)
 {
   SetBorder(BorderStyle::Dialog, false);
   SetHasCloseBox(false);

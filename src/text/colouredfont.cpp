@@ -53,7 +53,7 @@ void WorkMemo::CopyAllToClipboard()
 
 // ---------------------------------------------------------------- construction
 
-TfoKColourFont::TfoKColourFont() : Form(QStringLiteral("foKColourFont"))
+TfoKColourFont::TfoKColourFont() : Form(QStringLiteral("foKColourFont"), WindowColour)
 {
   SetCaption(QStringLiteral("Colour font"));
   mbKMainMenu = CreateMenuBar(QStringLiteral("mbKMainMenu"));

@@ -31,7 +31,7 @@ void FilterFieldKey(const Edit *edit, QChar &key, Accept accept)
 
 } // namespace
 
-TfoUConvert::TfoUConvert() : Form(QStringLiteral("foUConvert"))
+TfoUConvert::TfoUConvert() : Form(QStringLiteral("foUConvert"), WindowColour)
 {
   SetCaption(QStringLiteral("Convert values"));
   SetBorder(BorderStyle::Single, true, true, false);

@@ -34,7 +34,7 @@ std::vector<TPoint> ToPoints(const std::array<QPoint, 5> &line)
 
 } // namespace
 
-Tfo7Special::Tfo7Special() : Form(QStringLiteral("fo7Special"))
+Tfo7Special::Tfo7Special() : Form(QStringLiteral("fo7Special"), WindowColour)
 {
   SetCaption(QStringLiteral("Special characters map"));
   SetStayOnTop(true);
