@@ -3,6 +3,7 @@
 #include "images/clearform.h"
 #include "images/clearpopup.h"
 #include "platform/application.h"
+#include "platform/startup.h"
 #include "shared/colourstate.h"
 #include "shared/jpegselect.h"
 #include "shared/message.h"
@@ -63,6 +64,12 @@ TEST_F(StartWindow, EndOfStartUpFreesEveryWindowAndClearsItsVariable)
   CreateAllForms();
   EXPECT_EQ(Application::Instance().Forms().size(), StartupWindows().size());
   EXPECT_EQ(Application::Instance().Forms().front(), fo1Start);
+}
+
+TEST_F(StartWindow, ThePictureIsReadForTheFirstPaintAndShowsWhole)
+{
+  const QImage shown = fo1Start->Snapshot().copy(fo1Start->im1Advert->geometry());
+  EXPECT_EQ(shown, QImage(AdvertPicture).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(StartWindow, LayoutAtItsPlaces)

@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -226,6 +228,37 @@ TEST_F(OpenDialog, CancelChoosesNothing)
 {
   const auto chosen = Run([](QFileDialog *d) { d->reject(); });
   EXPECT_FALSE(chosen.has_value());
+}
+
+// ---------------------------------------------------------------- the calculator
+
+// The first calculator of the list that PATH leads to as a regular executable file, whichever
+// folder of PATH it is in; folders, plain files and empty PATH entries do not count.
+TEST(Calculator, TheFirstKnownCalculatorThatPathLeadsTo)
+{
+  QTemporaryDir a, b;
+  ASSERT_TRUE(a.isValid() && b.isValid());
+  ASSERT_TRUE(QDir(a.path()).mkdir(QStringLiteral("gnome-calculator")));
+  WriteTestFile(a, QStringLiteral("kcalc"), "not a program");
+  for (const char *name : {"mate-calc", "xcalc"}) {
+    const QString path = WriteTestFile(b, QString::fromLatin1(name), "#!/bin/sh\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+  }
+  const QByteArray saved = qgetenv("PATH");
+  struct Row {
+    QByteArray path;
+    QString found;
+  } rows[] = {
+      {QFile::encodeName(a.path() + QLatin1String("::") + b.path()), b.filePath(QStringLiteral("mate-calc"))},
+      {QFile::encodeName(a.path()), QString()},
+      {QByteArray(), QString()},
+  };
+  const auto desktop = MakeQtServices();
+  for (const Row &row : rows) {
+    qputenv("PATH", row.path);
+    EXPECT_EQ(desktop->FindCalculator(), row.found) << row.path.constData();
+  }
+  qputenv("PATH", saved);
 }
 
 } // namespace
