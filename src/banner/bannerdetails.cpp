@@ -7,9 +7,9 @@
 #include "banner/coloursources.h"
 #include "banner/groupframe.h"
 #include "colours/all.h"
+#include "colours/colourwindow.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
-#include "colours/picker.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -449,12 +449,7 @@ void TfoMBannerDetails::buMBrowserClick()
 void TfoMBannerDetails::buMScreenClick()
 {
   StartColourSource();
-  // The modal run goes on while the dialog is hidden; the picker brings it back with the banner.
-  Hide();
-  foLBanner->Hide();
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  PickerCaller = PickerCallerCode::BannerDetails;
-  fo6Picker->Show();
+  PickScreenColourFor(this, PickerCallerCode::BannerDetails);
 }
 
 // ---------------------------------------------------------------- OK and Cancel

@@ -1,8 +1,7 @@
 #include "banner/coloursources.h"
 
 #include "banner/banners.h"
-#include "colours/picker.h"
-#include "platform/application.h"
+#include "colours/colourwindow.h"
 
 namespace {
 
@@ -24,11 +23,9 @@ void PlaceColourSources(QWidget *dialog, const std::vector<ColourSourceRow> &row
 
 void PickScreenColourFor(Form *dialog, PickerCallerCode caller)
 {
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
+  // The modal run goes on while the dialog is hidden; the picker brings it back with the banner.
   foLBanner->Hide();
-  dialog->Hide();
-  PickerCaller = caller;
-  fo6Picker->Show();
+  OpenScreenPicker(dialog, caller, ColourWindowOpening::Show);
 }
 
 void KeptColours::Keep()

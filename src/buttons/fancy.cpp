@@ -3,9 +3,9 @@
 #include "buttons/fancyimage.h"
 #include "buttons/resizelimits.h"
 #include "colours/all.h"
+#include "colours/colourwindow.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
-#include "colours/picker.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "platform/speedbutton.h"
@@ -474,8 +474,5 @@ void TfoSFancy::pmSBrowserClick() { fo5Netscape->MakeVisible(); }
 
 void TfoSFancy::pmSScreenClick()
 {
-  PickerCaller = PickerCallerCode::FancyButtons;
-  Hide();
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  fo6Picker->MakeVisible();
+  OpenScreenPicker(this, PickerCallerCode::FancyButtons, ColourWindowOpening::MakeVisible);
 }

@@ -3,9 +3,9 @@
 #include "buttons/buttondetails.h"
 #include "buttons/buttonglyphs.h"
 #include "colours/all.h"
+#include "colours/colourwindow.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
-#include "colours/picker.h"
 #include "platform/application.h"
 #include "platform/bmp.h"
 #include "platform/fileerror.h"
@@ -480,10 +480,7 @@ void TfoEButtons::pmEBrowserClick() { fo5Netscape->MakeVisible(); }
 
 void TfoEButtons::pmEScreenClick()
 {
-  PickerCaller = PickerCallerCode::SimpleButtons;
-  Hide();
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  fo6Picker->MakeVisible();
+  OpenScreenPicker(this, PickerCallerCode::SimpleButtons, ColourWindowOpening::MakeVisible);
 }
 
 // ---------------------------------------------------------------- menus

@@ -3,10 +3,9 @@
 #include "buttons/icontools.h"
 #include "buttons/simplebutton.h"
 #include "colours/all.h"
+#include "colours/colourwindow.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
-#include "colours/picker.h"
-#include "platform/application.h"
 #include "platform/bmp.h"
 #include "platform/drives.h"
 #include "platform/fileerror.h"
@@ -613,10 +612,7 @@ void Tfo8Icons::pm8ScreenClick()
 {
   ClearMenues();
   ColourRequested = true;
-  PickerCaller = PickerCallerCode::IconWindow;
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  Hide();
-  fo6Picker->MakeVisible();
+  OpenScreenPicker(this, PickerCallerCode::IconWindow, ColourWindowOpening::MakeVisible);
 }
 
 void Tfo8Icons::FormPaint()

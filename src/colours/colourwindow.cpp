@@ -1,5 +1,6 @@
 #include "colours/colourwindow.h"
 
+#include "colours/picker.h"
 #include "platform/application.h"
 #include "platform/services.h"
 #include "shared/colourstate.h"
@@ -94,4 +95,13 @@ void BringBackPickerCaller()
     if (r.show) f->Show();
     else f->MakeVisible();
   }
+}
+
+void OpenScreenPicker(Form *tool, PickerCallerCode caller, ColourWindowOpening opening)
+{
+  PickerCaller = caller;
+  tool->Hide();
+  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
+  if (opening == ColourWindowOpening::Show) fo6Picker->Show();
+  else fo6Picker->MakeVisible();
 }

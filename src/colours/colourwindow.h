@@ -1,7 +1,9 @@
 #pragma once
 // What every colour window does to the shared colour state: activation, the mouse-button rule,
-// OK, Cancel and the close box, and the screen picker's return to the window that opened it.
+// OK, Cancel and the close box, and the screen picker's trip from the window that opened it and
+// back.
 #include "platform/form.h"
+#include "shared/colourstate.h"
 
 class ColourWindow : public Form {
   Q_OBJECT
@@ -42,3 +44,12 @@ void RestoreSavedColours();
 // PickerCaller comes back (the banner dialogs with the banner window before them). Codes whose
 // window is not part of the program bring back the start window only.
 void BringBackPickerCaller();
+
+// How a tool brings up a colour window: made visible, one that is up already stays where it
+// stands; shown, it is raised and made active as well.
+enum class ColourWindowOpening { MakeVisible, Show };
+
+// A tool's request for the screen picker: PickerCaller := caller, the tool hides, then the start
+// window, and the picker comes up by `opening`. The order of the hides is free: a window they
+// uncover repaints whichever goes first, and the start window takes nothing up in its repaint.
+void OpenScreenPicker(Form *tool, PickerCallerCode caller, ColourWindowOpening opening);

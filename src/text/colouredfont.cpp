@@ -1,9 +1,9 @@
 #include "text/colouredfont.h"
 
 #include "colours/all.h"
+#include "colours/colourwindow.h"
 #include "colours/namespage.h"
 #include "colours/netscape.h"
-#include "colours/picker.h"
 #include "platform/application.h"
 #include "platform/fileerror.h"
 #include "platform/savefile.h"
@@ -564,10 +564,7 @@ void TfoKColourFont::pmKBrowserClick()
 void TfoKColourFont::pmKScreenClick()
 {
   ColourSourceOpened = true;
-  PickerCaller = PickerCallerCode::ColouredText;
-  Hide();
-  if (Form *start = Application::Instance().FindForm(QStringLiteral("fo1Start"))) start->Hide();
-  fo6Picker->Show();
+  OpenScreenPicker(this, PickerCallerCode::ColouredText, ColourWindowOpening::Show);
 }
 
 // ---------------------------------------------------------------- edits

@@ -320,6 +320,44 @@ TEST_F(Protocol, ADialogClosingOverAColourWindowUncoversOnlyTheToolBesideIt)
   }
 }
 
+TEST_F(Protocol, AScreenPickerRequestHidesTheToolAndTheStartWindowAndBringsUpThePicker)
+{
+  // Made visible, a picker that is up already stays behind the colour window in front of it;
+  // shown, it comes to the front and becomes the active window.
+  const struct {
+    ColourWindowOpening opening;
+    bool pickerUp;
+    bool pickerInFront;
+  } rows[] = {
+      {ColourWindowOpening::MakeVisible, false, true},
+      {ColourWindowOpening::Show, false, true},
+      {ColourWindowOpening::MakeVisible, true, false},
+      {ColourWindowOpening::Show, true, true},
+  };
+  for (const auto &row : rows) {
+    const int at = int(&row - rows);
+    fo6Picker->Hide();
+    fo2all->Hide();
+    fo1Start->MakeVisible();
+    if (row.pickerUp) {
+      fo6Picker->MakeVisible();
+      fo2all->MakeVisible();
+    }
+    tool->Show();
+    ProcessEvents();
+    PickerCaller = PickerCallerCode::None;
+
+    OpenScreenPicker(tool.get(), PickerCallerCode::FancyButtons, row.opening);
+    ProcessEvents();
+    EXPECT_EQ(PickerCaller, PickerCallerCode::FancyButtons) << "row " << at;
+    EXPECT_FALSE(tool->Visible()) << "row " << at;
+    EXPECT_FALSE(fo1Start->Visible()) << "row " << at;
+    EXPECT_TRUE(fo6Picker->Visible()) << "row " << at;
+    EXPECT_EQ(Application::Instance().StackingOrder().front() == fo6Picker, row.pickerInFront) << "row " << at;
+    EXPECT_EQ(Application::Instance().LastActive() == fo6Picker, row.pickerInFront) << "row " << at;
+  }
+}
+
 // ---------------------------------------------------------------- after the screen picker
 
 class PickerReturn : public AppFixture {
