@@ -404,8 +404,7 @@ void TfoMBannerDetails::rgMDisplayClick()
 
 void TfoMBannerDetails::StartColourSource()
 {
-  SelectingForeground = true;
-  SelectingBackground = false;
+  SelectForegroundOnly();
   PendingBannerColour = true;
 }
 

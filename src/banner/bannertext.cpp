@@ -209,13 +209,7 @@ void TfoNBannerText::GetQuick(bool &cancelled, QWidget *owner)
   TColor colour = HexToColour(fore ? ForeColourHex : BackColourHex).value_or(colours::Black);
   if (!services().ChooseColour(owner, colour, true)) return;
   cancelled = false;
-  if (fore) {
-    ForeColourHex = ColourToHex(colour);
-    ForeHexToRGB();
-  } else {
-    BackColourHex = ColourToHex(colour);
-    BackHexToRGB();
-  }
+  SetSideColour(fore, colour);
 }
 
 void TfoNBannerText::SetFontName(const QString &name)
@@ -263,8 +257,7 @@ void TfoNBannerText::SetStyle()
 void TfoNBannerText::SetSelectFlags()
 {
   PendingTextColour = true;
-  SelectingForeground = true;
-  SelectingBackground = false;
+  SelectForegroundOnly();
   Kept.Keep();
 }
 

@@ -193,8 +193,7 @@ void TfoQShape::SetPenFlags()
 {
   PendingShapeColour = true;
   PendingIsPen = true;
-  SelectingForeground = true;
-  SelectingBackground = false;
+  SelectForegroundOnly();
   Kept.Keep();
 }
 
@@ -202,8 +201,7 @@ void TfoQShape::SetBrushFlags()
 {
   PendingShapeColour = true;
   PendingIsPen = false;
-  SelectingBackground = true;
-  SelectingForeground = false;
+  SelectBackgroundOnly();
   Kept.Keep();
 }
 

@@ -436,15 +436,13 @@ void TfoSFancy::OpenColourSources()
 
 void TfoSFancy::sbSBackgroundClick()
 {
-  SelectingBackground = true;
-  SelectingForeground = false;
+  SelectBackgroundOnly();
   OpenColourSources();
 }
 
 void TfoSFancy::sbSButtonColourClick()
 {
-  SelectingForeground = true;
-  SelectingBackground = false;
+  SelectForegroundOnly();
   OpenColourSources();
   ButtonColourChosen = true;
 }
@@ -456,13 +454,7 @@ void TfoSFancy::pmSQuickClick()
   // Whatever ends the dialog is taken: after Cancel it still holds the preset, so the side keeps
   // its colour.
   services().ChooseColour(this, colour, true);
-  if (foreground) {
-    ForeColourHex = ColourToHex(colour);
-    ForeHexToRGB();
-  } else {
-    BackColourHex = ColourToHex(colour);
-    BackHexToRGB();
-  }
+  SetSideColour(foreground, colour);
   PaintImage();
   SelectingForeground = false;
   SelectingBackground = false;

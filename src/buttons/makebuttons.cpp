@@ -444,15 +444,13 @@ void TfoEButtons::OpenColourSources()
 
 void TfoEButtons::bbEColourClick()
 {
-  SelectingForeground = true;
-  SelectingBackground = false;
+  SelectForegroundOnly();
   OpenColourSources();
 }
 
 void TfoEButtons::bbEPaintFormClick()
 {
-  SelectingBackground = true;
-  SelectingForeground = false;
+  SelectBackgroundOnly();
   OpenColourSources();
 }
 
@@ -462,13 +460,7 @@ void TfoEButtons::pmEButtonQuickClick()
   TColor colour = HexToColour(foreground ? ForeColourHex : BackColourHex).value_or(colours::Black);
   // Whatever ends the dialog, its colour is taken: after Cancel it is the preset, unchanged.
   services().ChooseColour(this, colour, true);
-  if (foreground) {
-    ForeColourHex = ColourToHex(colour);
-    ForeHexToRGB();
-  } else {
-    BackColourHex = ColourToHex(colour);
-    BackHexToRGB();
-  }
+  SetSideColour(foreground, colour);
   Repaint();
   SelectingForeground = false;
   SelectingBackground = false;

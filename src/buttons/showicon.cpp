@@ -567,8 +567,7 @@ QPoint Tfo8Icons::ColourSourcesPoint() const
 
 void Tfo8Icons::bb8GetColourClick()
 {
-  SelectingForeground = true;
-  SelectingBackground = false;
+  SelectForegroundOnly();
   const QPoint at = ColourSourcesPoint();
   if (ShowColourSources) ShowColourSources(at.x(), at.y());
 }

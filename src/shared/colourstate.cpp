@@ -118,6 +118,29 @@ void AcceptColours()
   SavedBackHex = BackColourHex;
 }
 
+void SelectForegroundOnly()
+{
+  SelectingForeground = true;
+  SelectingBackground = false;
+}
+
+void SelectBackgroundOnly()
+{
+  SelectingBackground = true;
+  SelectingForeground = false;
+}
+
+void SetSideColour(bool foreground, TColor colour)
+{
+  if (foreground) {
+    ForeColourHex = ColourToHex(colour);
+    ForeHexToRGB();
+  } else {
+    BackColourHex = ColourToHex(colour);
+    BackHexToRGB();
+  }
+}
+
 void DeleteTempPage()
 {
   if (TempPageMade) {

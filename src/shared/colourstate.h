@@ -90,6 +90,12 @@ void FilterKey(QChar &key, QChar extra, bool &enterPressed, bool &accepted, bool
 void CheckKeyLetter(QChar &key, bool hexMode, QString &msg);
 // Clears both selection flags and saves both colours for Cancel.
 void AcceptColours();
+// A tool asks for one side only: its flag is set and the other side's cleared.
+void SelectForegroundOnly();
+void SelectBackgroundOnly();
+// A colour reference written into ForeColourHex (foreground) or BackColourHex, as six upper-case
+// digits RRGGBB, with its components.
+void SetSideColour(bool foreground, TColor colour);
 // Deletes the image viewing page when one was written.
 void DeleteTempPage();
 // Clamps value into [min, max]; true when it was inside already.

@@ -529,16 +529,9 @@ void TfoKColourFont::pmKQuickClick()
   const QString preset = PickingBack ? PageBackHex : PickingEnd ? EndHex : StartHex;
   TColor colour = HexToColour(preset).value_or(colours::Black);
   if (!services().ChooseColour(this, colour, true)) return;
-  const QString chosen = ColourToHex(colour);
   // The components are brought into step with the text, as every writer of the shared colours
   // does, so the next tool that builds a colour from them sees this choice.
-  if (PickingBack) {
-    BackColourHex = chosen;
-    BackHexToRGB();
-  } else {
-    ForeColourHex = chosen;
-    ForeHexToRGB();
-  }
+  SetSideColour(!PickingBack, colour);
   if (Option == BlendOption::MultiColour && BlendListRequested) AppendToBlendList();
   Repaint();
 }

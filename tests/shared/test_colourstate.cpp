@@ -111,4 +111,43 @@ TEST(ColourHelpers, EachHelperOnItsEdges)
   }
 }
 
+TEST(ColourHelpers, AChosenColourReachesOneSideWithItsComponentsAndTheOtherSideKeepsItsOwn)
+{
+  const struct {
+    bool foreground;
+    TColor colour;
+    const char *fore, *back; // hex, then red green blue
+  } rows[] = {
+      {true, 0x0C0B0A, "0A0B0C 10 11 12", "FFEBD7 255 235 215"},
+      {false, 0x0C0B0A, "EE88EE 238 136 238", "0A0B0C 10 11 12"},
+      {true, 0xFF00AB, "AB00FF 171 0 255", "FFEBD7 255 235 215"},
+      {false, 0x000000, "EE88EE 238 136 238", "000000 0 0 0"},
+  };
+  for (const auto &row : rows) {
+    ResetColourState();
+    SetSideColour(row.foreground, row.colour);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4").arg(ForeColourHex).arg(ForeRed).arg(ForeGreen).arg(ForeBlue), row.fore)
+        << std::hex << row.colour;
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4").arg(BackColourHex).arg(BackRed).arg(BackGreen).arg(BackBlue), row.back)
+        << std::hex << row.colour;
+    EXPECT_EQ(SavedForeHex, QStringLiteral("EE88EE")) << "what Cancel restores stays";
+    EXPECT_EQ(SavedBackHex, QStringLiteral("FFEBD7")) << "what Cancel restores stays";
+  }
+}
+
+TEST(ColourHelpers, AOneSidedRequestClearsTheOtherSidesFlagWhateverItWas)
+{
+  for (const bool before : {false, true}) {
+    SelectingForeground = before;
+    SelectingBackground = before;
+    SelectForegroundOnly();
+    EXPECT_TRUE(SelectingForeground);
+    EXPECT_FALSE(SelectingBackground);
+    SelectBackgroundOnly();
+    EXPECT_TRUE(SelectingBackground);
+    EXPECT_FALSE(SelectingForeground);
+  }
+  ResetColourState();
+}
+
 } // namespace
