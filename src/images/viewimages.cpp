@@ -2,10 +2,9 @@
 
 #include "images/imagepage.h"
 #include "platform/fileerror.h"
-#include "platform/savefile.h"
 #include "platform/services.h"
-#include "platform/startup.h"
 #include "shared/colourstate.h"
+#include "shared/temppage.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -30,10 +29,6 @@ void DisplayImagesPage(QWidget *owner)
     return;
   }
 
-  // The private folder rather than the program's own: that one may not be writable and is
-  // shared by every user.
-  const QString folder = ProgramTempFolder();
-  TempPageName = folder + ImagePageName;
   const QString imageFolder = QFileInfo(chosen->first()).absolutePath();
 
   // Every file is measured before a byte of the page is written, so a file that cannot be read
@@ -46,14 +41,9 @@ void DisplayImagesPage(QWidget *owner)
     return;
   }
 
-  try {
-    if (folder.isEmpty()) throw FileError(QStringLiteral("No temporary folder"), TempPageName);
-    SaveFileAtomically(TempPageName, BuildImagePage(imageFolder, files));
-  } catch (const FileError &e) {
-    services().MessageBox(owner, WithCause(QStringLiteral("Cannot create temporary file ") + TempPageName, e),
-                          QStringLiteral("No images selected"), MsgButtons::Ok);
+  if (!WriteTemporaryPage(owner, ImagePageName, BuildImagePage(imageFolder, files), QStringLiteral("No images selected"),
+                          TempPageName))
     return;
-  }
   TempPageMade = true;
   services().OpenDocument(TempPageName);
 }

@@ -8,8 +8,8 @@
 #include "platform/fileerror.h"
 #include "platform/savefile.h"
 #include "platform/services.h"
-#include "platform/startup.h"
 #include "shared/colourstate.h"
+#include "shared/temppage.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -425,18 +425,7 @@ void TfoKColourFont::mbKViewClick()
   if (outcome.FocusBlendList) edKBlendList->SetFocus();
   if (!outcome.Page) return;
   KeepFragment();
-  // The page goes into the program's private temporary folder, not beside the program, which
-  // may not be writable and is shared by every user.
-  const QString folder = ProgramTempFolder();
-  TempHTMLPath = folder + TempHTMLName;
-  try {
-    if (folder.isEmpty()) throw FileError(QStringLiteral("No temporary folder"), TempHTMLPath);
-    SaveFileAtomically(TempHTMLPath, *outcome.Page);
-  } catch (const FileError &e) {
-    services().MessageBox(this, WithCause(QStringLiteral("Cannot create temporary file ") + TempHTMLPath, e),
-                          QStringLiteral("No text displayed"), MsgButtons::Ok);
-    return;
-  }
+  if (!WriteTemporaryPage(this, TempHTMLName, *outcome.Page, QStringLiteral("No text displayed"), TempHTMLPath)) return;
   TempHTMLMade = true;
   services().OpenDocument(TempHTMLPath);
 }
