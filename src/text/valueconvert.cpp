@@ -105,52 +105,38 @@ std::optional<int> ReadBinaryField(const QString &text)
   return ReadIntPartial(QLatin1Char('$') + hex);
 }
 
-ConverterFields ConvertFromDecimal(const QString &text)
+namespace {
+
+// The field typed in keeps its text as it stands; when that text reads as a value, the other
+// three fields show that value in their bases, else they stay empty.
+ConverterFields Converted(const QString &text, std::optional<int> value, QString ConverterFields::*typed)
 {
   ConverterFields f;
-  f.decimal = text;
-  if (const auto v = ReadDecimalField(text)) {
-    f.binary = IntToBin(*v);
-    f.octal = IntToOct(*v);
-    f.hex = IntToHexText(*v);
-  }
+  if (value) f = {IntToBin(*value), IntToOct(*value), IntToStr(*value), IntToHexText(*value)};
+  f.*typed = text;
   return f;
+}
+
+} // namespace
+
+ConverterFields ConvertFromDecimal(const QString &text)
+{
+  return Converted(text, ReadDecimalField(text), &ConverterFields::decimal);
 }
 
 ConverterFields ConvertFromHex(const QString &text)
 {
-  ConverterFields f;
-  f.hex = text;
-  if (const auto v = ReadHexField(text)) {
-    f.decimal = IntToStr(*v);
-    f.binary = IntToBin(*v);
-    f.octal = IntToOct(*v);
-  }
-  return f;
+  return Converted(text, ReadHexField(text), &ConverterFields::hex);
 }
 
 ConverterFields ConvertFromOctal(const QString &text)
 {
-  ConverterFields f;
-  f.octal = text;
-  if (const auto v = ReadOctalField(text)) {
-    f.binary = IntToBin(*v);
-    f.decimal = IntToStr(*v);
-    f.hex = IntToHexText(*v);
-  }
-  return f;
+  return Converted(text, ReadOctalField(text), &ConverterFields::octal);
 }
 
 ConverterFields ConvertFromBinary(const QString &text)
 {
-  ConverterFields f;
-  f.binary = text;
-  if (const auto v = ReadBinaryField(text)) {
-    f.decimal = IntToStr(*v);
-    f.octal = IntToOct(*v);
-    f.hex = IntToHexText(*v);
-  }
-  return f;
+  return Converted(text, ReadBinaryField(text), &ConverterFields::binary);
 }
 
 QString TextAfterKey(const QString &text, int caret, int selStart, int selLength, QChar key)
