@@ -32,11 +32,13 @@ void DialogClosed(QWidget *dialog)
   Application::Instance().WindowHidden(dialog->frameGeometry(), dialog);
 }
 
-void Prepare(QFileDialog &d, const FileDialogOptions &o)
+// A dialog the tool gives no title is called what it does, "Open" or "Save As", rather than after
+// the program, which says nothing of what it asks for.
+void Prepare(QFileDialog &d, const FileDialogOptions &o, const QString &untitled)
 {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
-  d.setWindowTitle(o.Title);
+  d.setWindowTitle(o.Title.isEmpty() ? untitled : o.Title);
   if (!o.Filter.isEmpty()) {
     const QStringList filters = ToQtFilter(o.Filter).split(QStringLiteral(";;"));
     d.setNameFilters(filters);
@@ -118,7 +120,7 @@ public:
   std::optional<QStringList> OpenFiles(QWidget *owner, const FileDialogOptions &o) override
   {
     OpenDialog d(owner, o.FileMustExist);
-    Prepare(d, o);
+    Prepare(d, o, QStringLiteral("Open"));
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(o.MultiSelect ? QFileDialog::ExistingFiles : (o.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     const bool ok = d.exec() == QDialog::Accepted;
@@ -130,7 +132,7 @@ public:
   std::optional<QString> SaveFile(QWidget *owner, const FileDialogOptions &o) override
   {
     SaveDialog d(owner, o);
-    Prepare(d, o);
+    Prepare(d, o, QStringLiteral("Save As"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, !o.OverwritePrompt);

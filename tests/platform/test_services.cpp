@@ -224,6 +224,19 @@ TEST_F(OpenDialog, ASaveWhosePathMustExistRefusesAMissingFolderAndStaysOpen)
   EXPECT_EQ(*home, QStringList{QDir::homePath() + QStringLiteral("/out.jpg")});
 }
 
+TEST_F(OpenDialog, AnUntitledDialogIsCalledWhatItDoes)
+{
+  QString openTitle, saveTitle, titled;
+  options.Title.clear();
+  Run([&](QFileDialog *d) { openTitle = d->windowTitle(); });
+  Run([&](QFileDialog *d) { saveTitle = d->windowTitle(); }, true);
+  options.Title = QStringLiteral("Save created image files");
+  Run([&](QFileDialog *d) { titled = d->windowTitle(); }, true);
+  EXPECT_EQ(openTitle, QStringLiteral("Open"));
+  EXPECT_EQ(saveTitle, QStringLiteral("Save As"));
+  EXPECT_EQ(titled, QStringLiteral("Save created image files"));
+}
+
 TEST_F(OpenDialog, CancelChoosesNothing)
 {
   const auto chosen = Run([](QFileDialog *d) { d->reject(); });
