@@ -273,8 +273,11 @@ void Tfo1Start::bu1FancyButtonClick() { foSFancy->Show(); }
 void Tfo1Start::bu1CopyScreenClick()
 {
   Hide();
-  // The wait lets the start window vanish from the screen before it is copied.
+  // The wait lets the start window vanish from the screen before it is copied. The windows it
+  // covered then draw themselves again: until they do, the screen still shows the start window's
+  // pixels where they lie, and the copy would hold that picture.
   services().Sleep(400);
+  services().ProcessMessages();
   const QSize screen = services().ScreenSize();
   const ScreenGrab grab = services().GrabScreen(QRect(QPoint(0, 0), screen));
   if (!grab) {

@@ -197,6 +197,30 @@ TEST_F(StartWindow, ScreenCopyHidesWaitsAndCopiesThePrimaryScreen)
   FreeScreenCopies();
 }
 
+// A tool window that the start window covered shows the start window's pixels until it draws
+// itself again; the copy is taken only once it has.
+TEST_F(StartWindow, ScreenCopyWaitsForTheWindowsTheStartWindowCovered)
+{
+  class Covered : public Form {
+  public:
+    Covered() : Form(QStringLiteral("foCovered")) { SetBounds(120, 120, 200, 150); }
+    void FormPaint() override { ++paints; }
+    int paints = 0;
+  } covered;
+  covered.Show();
+  fo1Start->SetBounds(100, 100, 400, 300);
+  fo1Start->Show();
+  ProcessEvents();
+  covered.paints = 0;
+  int paintsWhenRead = -1;
+  svc->onGrab = [&] { paintsWhenRead = covered.paints; };
+  fo1Start->bu1CopyScreenClick();
+  EXPECT_GT(paintsWhenRead, 0);
+  FreeScreenCopies();
+  foGClear->Hide();
+  foHMenu->Hide();
+}
+
 TEST_F(StartWindow, AScreenThatCannotBeReadIsSaidAndNoCopyIsMade)
 {
   fo1Start->Show();

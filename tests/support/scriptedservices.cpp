@@ -154,6 +154,7 @@ bool ScriptedServices::StartProgram(const QString &program)
 ScreenGrab ScriptedServices::GrabScreen(const QRect &rect)
 {
   grabs.push_back(rect);
+  if (onGrab) onGrab();
   if (!screenProblem.isEmpty()) return {QImage(), screenProblem};
   QImage out(rect.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   for (int y = 0; y < out.height(); ++y)

@@ -63,8 +63,9 @@ public:
   std::vector<QRect> closedDialogs;
   // Runs when a dialog has closed, before the program sees its answer.
   std::function<void()> onDialogClosed;
-  // Runs during a Sleep.
+  // Runs during a Sleep, and as the screen is read.
   std::function<void()> onSleep;
+  std::function<void()> onGrab;
 
   // Texts of everything shown, in order.
   QStringList ShownTexts() const;
