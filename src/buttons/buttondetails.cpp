@@ -5,6 +5,8 @@
 #include "platform/savefile.h"
 #include "shared/colourstate.h"
 
+#include <algorithm>
+
 namespace {
 
 // Field offsets and lengths of the record.
@@ -29,6 +31,13 @@ constexpr int TextLength = 30;
 const QString Signature = QStringLiteral("qbd");
 
 bool InButtonArea(int x, int y) { return buttonlayout::ButtonArea.Contains(x, y); }
+
+// The colours become everyone's current colours, which every tool reads as six hex digits; any
+// other text would reach their fields and the pages they write.
+bool SixHexDigits(const std::optional<QString> &s)
+{
+  return s && s->size() == ColourLength && std::all_of(s->begin(), s->end(), IsHexDigitChar);
+}
 
 } // namespace
 
@@ -63,7 +72,8 @@ SimpleButtonRead DecodeSimpleButton(const QByteArray &bytes)
   const std::optional<FontSpec> font = r.Font(FontAt);
   const std::optional<QString> text = r.ShortString(TextAt, TextLength);
   const ButtonBox box{r.Int32(X1At), r.Int32(Y1At), r.Int32(X2At), r.Int32(Y2At)};
-  if (!button || !background || !font || !text || !InButtonArea(box.x1, box.y1) || !InButtonArea(box.x2, box.y2))
+  if (!SixHexDigits(button) || !SixHexDigits(background) || !font || !text || !InButtonArea(box.x1, box.y1) ||
+      !InButtonArea(box.x2, box.y2))
     return {std::nullopt, ReadSimpleButtonFileMessage};
 
   SimpleButtonDetails d;

@@ -48,7 +48,8 @@ QByteArray EncodeSimpleButton(const SimpleButtonDetails &details);
 
 // The details, or the message that refuses the bytes: NotSimpleButtonFileMessage for a wrong
 // signature; ReadSimpleButtonFileMessage for fewer than 112 bytes, a text length byte larger
-// than its field, or a box whose corners do not both lie in buttonlayout::ButtonArea (such a box
+// than its field, a colour that is not six hex digits (it would become every tool's current
+// colour), or a box whose corners do not both lie in buttonlayout::ButtonArea (such a box
 // is not one the maker draws, and would make an image of any size). The other fields pass as they
 // are: a shape above 4 draws only the text, a bevel above 5 that wide a bevel. Bytes after the
 // first record are ignored.

@@ -611,13 +611,16 @@ TEST_F(MakeButtons, RefusedDetailFilesChangeNothing)
   const QByteArray tooShort = wrong.left(100);
   QByteArray far = EncodeSimpleButton(DetailsOf(w->Look(), QStringLiteral("000000"), QStringLiteral("000000")));
   far.replace(32, 4, QByteArray("\x00\x00\x01\x00", 4));  // x2 = 65536
+  // A colour that is not hex would become everyone's current colour.
+  const QByteArray notHex = EncodeSimpleButton(DetailsOf(w->Look(), QStringLiteral("ZZZZZZ"), QStringLiteral("000000")));
   struct Case {
     const char *name;
     QByteArray bytes;
     const char *message;
   } cases[] = {{"wrong.qbd", wrong, "Not a simple button detail file"},
                {"short.qbd", tooShort, "Error reading button image file"},
-               {"far.qbd", far, "Error reading button image file"}};
+               {"far.qbd", far, "Error reading button image file"},
+               {"nothex.qbd", notHex, "Error reading button image file"}};
   for (const Case &c : cases) {
     svc->shown.clear();
     svc->openAnswers.push_back(QStringList{WriteTestFile(dir, QString::fromLatin1(c.name), c.bytes)});
