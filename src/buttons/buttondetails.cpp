@@ -5,8 +5,6 @@
 #include "platform/savefile.h"
 #include "shared/colourstate.h"
 
-#include <algorithm>
-
 namespace {
 
 // Field offsets and lengths of the record.
@@ -32,12 +30,9 @@ const QString Signature = QStringLiteral("qbd");
 
 bool InButtonArea(int x, int y) { return buttonlayout::ButtonArea.Contains(x, y); }
 
-// The colours become everyone's current colours, which every tool reads as six hex digits; any
-// other text would reach their fields and the pages they write.
-bool SixHexDigits(const std::optional<QString> &s)
-{
-  return s && s->size() == ColourLength && std::all_of(s->begin(), s->end(), IsHexDigitChar);
-}
+// The colours become everyone's current colours; any other text would reach every tool's fields
+// and the pages they write.
+bool IsColour(const std::optional<QString> &s) { return s && IsFullHexColour(*s); }
 
 } // namespace
 
@@ -72,7 +67,7 @@ SimpleButtonRead DecodeSimpleButton(const QByteArray &bytes)
   const std::optional<FontSpec> font = r.Font(FontAt);
   const std::optional<QString> text = r.ShortString(TextAt, TextLength);
   const ButtonBox box{r.Int32(X1At), r.Int32(Y1At), r.Int32(X2At), r.Int32(Y2At)};
-  if (!SixHexDigits(button) || !SixHexDigits(background) || !font || !text || !InButtonArea(box.x1, box.y1) ||
+  if (!IsColour(button) || !IsColour(background) || !font || !text || !InButtonArea(box.x1, box.y1) ||
       !InButtonArea(box.x2, box.y2))
     return {std::nullopt, ReadSimpleButtonFileMessage};
 

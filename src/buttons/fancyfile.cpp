@@ -54,7 +54,10 @@ FancyButtonRead DecodeFancyButton(const QByteArray &bytes)
   // A style the maker has no template for would leave it an empty image to save, copy and
   // resize; such a record, like one whose texts run past their fields, is not one it wrote.
   const int style = r.Byte(StyleAt);
-  if (!button || !background || !font || !text || !IsFancyStyle(style)) return {std::nullopt, ReadButtonFileMessage};
+  // Its colours become every tool's current colours, so they must be colours.
+  if (!button || !IsFullHexColour(*button) || !background || !IsFullHexColour(*background) || !font || !text ||
+      !IsFancyStyle(style))
+    return {std::nullopt, ReadButtonFileMessage};
 
   FancyButtonDetails d;
   d.ButtonHex = *button;

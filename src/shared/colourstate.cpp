@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 QString ForeColourHex;
 QString BackColourHex;
 int ForeRed = 0, ForeGreen = 0, ForeBlue = 0;
@@ -49,6 +51,11 @@ void ColourToRGB(TColor colour, int &red, int &green, int &blue)
   red = int(colour & RedMask);
   green = int((colour & GreenMask) >> 8);
   blue = int((colour & BlueMask) >> 16);
+}
+
+bool IsFullHexColour(const QString &s)
+{
+  return s.size() == 6 && std::all_of(s.begin(), s.end(), IsHexDigitChar);
 }
 
 bool IsHexColour(const QString &s)

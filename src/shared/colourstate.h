@@ -74,6 +74,8 @@ void SwapHexOrder(QString &s);
 void ColourToRGB(TColor colour, int &red, int &green, int &blue);
 // Empty, or at most six characters that read as a hex number.
 bool IsHexColour(const QString &s);
+// Exactly six hex digits, as every current colour is: what a file may hand over as one.
+bool IsFullHexColour(const QString &s);
 
 // The colour reference of a colour value ("$" + its pairs reversed), or nothing when the text
 // does not read as hex.

@@ -155,6 +155,8 @@ TEST(FancyButtonFile, RefusedRecordsSayWhy)
       {"style 255", with(19, char(255)), ReadButtonFileMessage},
       {"button colour of 7", with(4, 7), ReadButtonFileMessage},
       {"background of 7", with(11, 7), ReadButtonFileMessage},
+      {"button colour not hex", with(6, 'Z'), ReadButtonFileMessage},
+      {"background of 5", with(11, 5), ReadButtonFileMessage},
       {"font name of 31", with(24, 31), ReadButtonFileMessage},
       {"text of 31", with(64, 31), ReadButtonFileMessage},
       {"text of 255", with(64, char(255)), ReadButtonFileMessage},
