@@ -80,6 +80,7 @@ DrawObject *AsDrawObject(QObject *control)
 
 TextLabel::TextLabel(QWidget *parent, const QString &name) : Label(parent, name)
 {
+  SizeAtOnce();
   SetFont(font_);
   SetColor(colour_);
 }

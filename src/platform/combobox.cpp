@@ -3,8 +3,9 @@
 ComboBox::ComboBox(QWidget *parent, const QString &name, const QString &hint) : QComboBox(parent)
 {
   Name(this, name, hint);
-  setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
+  // Our field makes the box editable by itself; setEditable first would make a field of Qt's own
+  // with its completer, only to throw both away here.
   field_ = new Edit(this, name + QStringLiteral("Field"));
   setLineEdit(field_);
   // A typed text that is not an item must stay typed, not be completed to one.

@@ -112,7 +112,34 @@ void Label::SetCaption(const QString &caption)
 {
   setTextFormat(Qt::PlainText);
   setText(caption);
-  if (autoSize_) adjustSize();
+  AutoSize();
+}
+
+// Measuring a text is most of what a label costs, and start-up makes every window while it shows
+// only one: a label of a window not yet shown is measured when the window is polished for its
+// first show (or the label for a size hint), with the text and font it has by then.
+void Label::AutoSize()
+{
+  if (!autoSize_) return;
+  if (atOnce_ || testAttribute(Qt::WA_WState_Polished) || window()->testAttribute(Qt::WA_WState_Polished)) {
+    sizePending_ = false;
+    adjustSize();
+  } else {
+    sizePending_ = true;
+  }
+}
+
+void Label::SizeAtOnce()
+{
+  atOnce_ = true;
+  if (sizePending_) AutoSize();
+}
+
+bool Label::event(QEvent *e)
+{
+  const bool done = QLabel::event(e);
+  if (e->type() == QEvent::Polish && sizePending_) AutoSize();
+  return done;
 }
 
 void Label::SetFontColor(TColor colour)
@@ -128,12 +155,13 @@ void Label::SetFontSpec(const FontSpec &font)
   f.setStyleStrategy(QFont::PreferDefault);
   setFont(f);
   SetFontColor(font.Color);
-  if (autoSize_) adjustSize();
+  AutoSize();
 }
 
 void Label::SetWordWrapBox(int width, int height)
 {
   autoSize_ = false;
+  sizePending_ = false;
   setWordWrap(true);
   resize(width, height);
 }

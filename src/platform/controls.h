@@ -51,11 +51,18 @@ public:
   std::function<void()> OnClick;
 
 protected:
+  // For a label whose size is read while its window has never been shown (a banner's text
+  // objects, laid out and saved by windows that may never show): it sizes itself at every change.
+  void SizeAtOnce();
+  bool event(QEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;
   void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+  void AutoSize();
   bool autoSize_ = true;
+  bool atOnce_ = false;
+  bool sizePending_ = false;
 };
 
 class Edit : public QLineEdit, public FocusListener {

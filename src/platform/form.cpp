@@ -139,9 +139,14 @@ QMenuBar *Form::CreateMenuBar(const QString &name)
 void Form::SetColor(TColor colour)
 {
   colour_ = colour;
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(colour));
-  setPalette(p);
+  // Most windows take their colour again once their controls exist: the same colour leaves the
+  // palette as it is, and comparing palettes is most of what setting one costs.
+  const QColor want = ToQColor(colour);
+  if (!testAttribute(Qt::WA_SetPalette) || palette().color(QPalette::Window) != want) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, want);
+    setPalette(p);
+  }
   ResizeBacking();
   if (!backing_.isNull() && !painting_) backing_.fill(ToQColor(colour));
   update();

@@ -74,6 +74,8 @@ TEST_F(StartWindow, ThePictureIsReadForTheFirstPaintAndShowsWhole)
 
 TEST_F(StartWindow, LayoutAtItsPlaces)
 {
+  // Labels take their size from their text when the window is first polished for showing.
+  fo1Start->ensurePolished();
   EXPECT_EQ(fo1Start->Caption(), "Quorlin");
   EXPECT_EQ(fo1Start->pos(), QPoint(75, 13));
   EXPECT_EQ(fo1Start->Color(), WindowColour);

@@ -171,6 +171,8 @@ TEST_F(AllColours, EveryControlHasItsNameCaptionAndHint)
 
 TEST_F(AllColours, GroupControlsLieInsideTheirPanelWithoutOverlapping)
 {
+  // Labels take their size from their text when the window is first polished for showing.
+  fo2all->ensurePolished();
   for (auto side : {Tfo2all::Side::Fore, Tfo2all::Side::Back}) {
     const Tfo2all::Group &g = fo2all->GroupOf(side);
     const std::vector<QWidget *> members = g.Members();

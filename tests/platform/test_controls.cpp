@@ -163,6 +163,40 @@ TEST(Controls, StatusBarPanelsAndHints)
   Application::Instance().SetHintHandler(nullptr);
 }
 
+// A label of a window never shown is measured when the window is polished for its first show,
+// with the text and font it has by then; once shown, every change resizes it at once. Either
+// way it ends at the size of its text, as a label sized at every change would.
+TEST(Controls, LabelTakesTheSizeOfItsTextByItsFirstShow)
+{
+  Form f(QStringLiteral("foLabels"));
+  f.SetBounds(0, 0, 300, 200);
+  auto *early = new Label(&f, QStringLiteral("laEarly"), QStringLiteral("short"));
+  PlaceAt(early, 10, 10);
+  early->SetCaption(QStringLiteral("A longer caption, set before the window shows"));
+  FontSpec big;
+  big.Height = -20;
+  early->SetFontSpec(big);
+  auto *onPage = new QWidget(&f);
+  auto *hidden = new Label(onPage, QStringLiteral("laHidden"), QStringLiteral("On a page not shown"));
+  hidden->hide();
+  auto *boxed = new Label(&f, QStringLiteral("laBoxed"), QStringLiteral("Wrapped in its box"));
+  boxed->SetWordWrapBox(40, 50);
+
+  f.Show();
+  ProcessEvents();
+  for (Label *l : {early, hidden}) EXPECT_EQ(l->size(), l->sizeHint()) << l->objectName().toStdString();
+  EXPECT_EQ(early->pos(), QPoint(10, 10 + f.ClientTop()));
+  EXPECT_EQ(early->font().pixelSize(), 20);
+  EXPECT_EQ(boxed->size(), QSize(40, 50));
+
+  const int before = early->width();
+  early->SetCaption(QStringLiteral("x"));
+  EXPECT_LT(early->width(), before);
+  EXPECT_EQ(early->size(), early->sizeHint());
+  auto *late = new Label(&f, QStringLiteral("laLate"), QStringLiteral("Made after the first show"));
+  EXPECT_EQ(late->size(), late->sizeHint());
+}
+
 // A panel drawn at twice the scale is its one-to-one picture with every pixel doubled: a bevel's
 // right and bottom lines reach the panel's last device pixels, leaving no edge of its face colour
 // outside the bevel (as the icon window's button showed at a scale factor of 2).
