@@ -7,6 +7,7 @@
 #include "shared/colourstate.h"
 #include "shared/savename.h"
 
+#include <QApplication>
 #include <QMetaObject>
 
 TfoHMenu *foHMenu = nullptr;
@@ -81,8 +82,10 @@ void TfoHMenu::FormPaint()
       [this] {
         optionsPosted_ = false;
         // A repaint still to come opens it after itself; a menu already open, or a window
-        // hidden meanwhile, takes none.
-        if (PaintPending() || !Visible() || pmHOptions->isVisible()) return;
+        // hidden meanwhile, takes none. Nor does a dialog still running (the save dialog, the
+        // refused name's message): a menu over it would hide it and take the input it waits
+        // for, and the repaint that follows its end opens the menu.
+        if (PaintPending() || !Visible() || pmHOptions->isVisible() || QApplication::activeModalWidget()) return;
         const QPoint corner = mapToGlobal(QPoint(0, 0));
         ShowOptions(corner.x(), corner.y());
       },

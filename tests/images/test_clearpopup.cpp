@@ -197,6 +197,31 @@ TEST_F(ScreenCopyMenu, SaveTakesAnyShortExtensionAndWritesABitmap)
   EXPECT_EQ(magick, QStringLiteral("100 50 %1 %2 %3 %4").arg(hex(10, 20), hex(109, 20), hex(10, 69), hex(109, 69)));
 }
 
+// The save dialog closing uncovers the menu window, whose repaint would open the menu over the
+// message that refuses the name; the menu waits until the message is answered.
+TEST_F(ScreenCopyMenu, NoMenuOpensOverARunningDialog)
+{
+  QTemporaryDir dir;
+  CopyTheScreen();
+  DragArea({10, 20}, {110, 70});
+  popups.clear();
+  std::vector<QPoint> popupsWhileShown;
+  svc->onShown = [&](const ScriptedServices::Shown &) {
+    QWidget box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    foHMenu->Invalidate();
+    ProcessEvents();
+    popupsWhileShown = popups;
+  };
+  svc->saveAnswers.push_back(dir.filePath(QStringLiteral("shot.tiffx")));
+  foHMenu->pmHSave->trigger();
+  ASSERT_EQ(svc->shown.size(), 1u);
+  EXPECT_TRUE(popupsWhileShown.empty());
+  ProcessEvents();
+  EXPECT_EQ(popups.size(), 1u) << "the menu opens once the message is answered";
+}
+
 TEST_F(ScreenCopyMenu, ACancelledOrFailedSaveWritesNothingAndOpensTheMenuAgain)
 {
   QTemporaryDir dir;
