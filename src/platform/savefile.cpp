@@ -6,9 +6,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,6 +119,9 @@ WrittenFile WriteBeside(const QString &path, const QByteArray &bytes)
 // cannot be flushed at all (EINVAL) have nowhere further to go.
 bool Flushed(int result) { return result == 0 || errno == EINVAL; }
 
+// Threads that flush a batch's files side by side.
+constexpr size_t kFlushThreads = 8;
+
 } // namespace
 
 void SaveFileAtomically(const QString &path, const QByteArray &bytes)
@@ -149,17 +155,36 @@ void SaveBatch::FlushOpenFiles()
   // stream and the first flush's journal commit takes in all of their blocks; the flushes after it
   // find their files already on the disk. Starting each file's writing as it is added measured
   // slower (the disk then gets one small write at a time), and so did flushing on a thread of its
-  // own while the next files are made (a journal commit for every few files). One flush of the
-  // whole file system (syncfs) would wait for every other program's unwritten data as well, and
-  // could not say which file failed.
-  for (const Pending &p : pending_)
-    if (p.file.temporary.fd_ >= 0) ::sync_file_range(p.file.temporary.fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
-  for (Pending &p : pending_) {
-    TemporaryFile &temporary = p.file.temporary;
-    if (temporary.fd_ < 0) continue;
-    int error = Flushed(::fdatasync(temporary.fd_)) ? 0 : errno;
-    if (const int closed = temporary.Close(); error == 0) error = closed;
-    if (error != 0 && !failure_) failure_ = Failure("Cannot write file", SystemCause(error), p.path);
+  // own while the next files are made (the flushes hold up the making of those files). One flush
+  // of the whole file system (syncfs) would wait for every other program's unwritten data as well,
+  // and could not say which file failed.
+  std::vector<Pending *> open;
+  for (Pending &p : pending_)
+    if (p.file.temporary.fd_ >= 0) open.push_back(&p);
+  for (const Pending *p : open) ::sync_file_range(p->file.temporary.fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  // Each flush waits for the disk to empty its write cache, even when an earlier flush has already
+  // taken the file's data there: one after another that cost most of a chopped picture's save,
+  // several times more while other programs write. Flushes waiting side by side share an emptying,
+  // so a few threads make them at once; each file still gets a flush of its own and its own error.
+  std::vector<int> errors(open.size(), 0);
+  std::atomic<size_t> next{0};
+  const auto flush = [&]() noexcept {
+    for (size_t i; (i = next.fetch_add(1)) < open.size();)
+      errors[i] = Flushed(::fdatasync(open[i]->file.temporary.fd_)) ? 0 : errno;
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(kFlushThreads);
+  try {
+    for (size_t t = 1; t < std::min<size_t>(kFlushThreads, open.size()); ++t) helpers.emplace_back(flush);
+  } catch (const std::system_error &) {
+    // Without more threads this one makes the remaining flushes alone.
+  }
+  flush();
+  for (std::thread &helper : helpers) helper.join();
+  for (size_t i = 0; i < open.size(); ++i) {
+    int error = errors[i];
+    if (const int closed = open[i]->file.temporary.Close(); error == 0) error = closed;
+    if (error != 0 && !failure_) failure_ = Failure("Cannot write file", SystemCause(error), open[i]->path);
   }
   open_ = 0;
 }
