@@ -70,13 +70,18 @@ mode_t CurrentUmask()
   return mask;
 }
 
-// Whether the save's target exists, refusing a folder, a pipe or a device in the file's place:
-// those are never replaced by a file.
+// Refuses a folder, a pipe or a device in the file's place: those are never replaced by a file.
+void RefuseNonRegular(bool exists, const struct stat &existing, const QString &path)
+{
+  if (exists && S_ISDIR(existing.st_mode)) throw Failure("Cannot create file", SystemCause(EISDIR), path);
+  if (exists && !S_ISREG(existing.st_mode)) throw Failure("Cannot create file", NotRegularFileReason, path);
+}
+
+// Whether the save's target exists, refusing anything but a regular file.
 bool CheckTarget(const QByteArray &native, const QString &path, struct stat &existing)
 {
   const bool exists = ::stat(native.constData(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) throw Failure("Cannot create file", SystemCause(EISDIR), path);
-  if (exists && !S_ISREG(existing.st_mode)) throw Failure("Cannot create file", NotRegularFileReason, path);
+  RefuseNonRegular(exists, existing, path);
   return exists;
 }
 
@@ -90,9 +95,15 @@ WrittenFile WriteBeside(const QString &path, const QByteArray &bytes)
 {
   if (path.isEmpty()) throw Failure("Cannot create file", QStringLiteral("no file name"), path);
   WrittenFile file;
-  file.target = QFile::encodeName(SaveTarget(path));
+  file.target = QFile::encodeName(path);
   struct stat existing {};
-  const bool exists = CheckTarget(file.target, path, existing);
+  // One look at the name tells most targets (a file, or nothing yet); only a link is followed.
+  bool exists = ::lstat(file.target.constData(), &existing) == 0;
+  if (exists && S_ISLNK(existing.st_mode)) {
+    file.target = QFile::encodeName(SaveTarget(path));
+    exists = ::stat(file.target.constData(), &existing) == 0;
+  }
+  RefuseNonRegular(exists, existing, path);
 
   QByteArray pattern = file.target + ".XXXXXX";
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
