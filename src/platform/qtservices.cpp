@@ -39,12 +39,23 @@ void Prepare(QFileDialog &d, const FileDialogOptions &o, const QString &untitled
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::HideNameFilterDetails, true);
   d.setWindowTitle(o.Title.isEmpty() ? untitled : o.Title);
+  if (!o.DefaultExt.isEmpty()) d.setDefaultSuffix(o.DefaultExt);
   if (!o.Filter.isEmpty()) {
     const QStringList filters = ToQtFilter(o.Filter).split(QStringLiteral(";;"));
     d.setNameFilters(filters);
+    // A name typed without an extension gets the chosen type's, as the desktop's dialogs give it.
+    // The dialog names a type by the text it shows, which without the details is the entry's
+    // own name.
+    auto typeChosen = [&d, filters, o](const QString &chosen) {
+      qsizetype index = filters.indexOf(chosen);
+      for (qsizetype i = 0; index < 0 && i < filters.size(); ++i)
+        if (filters[i].left(filters[i].lastIndexOf(QLatin1String(" ("))).trimmed() == chosen.trimmed()) index = i;
+      d.setDefaultSuffix(ChosenTypeExt(o.Filter, int(index) + 1, o.DefaultExt));
+    };
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, typeChosen);
     if (o.FilterIndex >= 1 && o.FilterIndex <= filters.size()) d.selectNameFilter(filters[o.FilterIndex - 1]);
+    typeChosen(d.selectedNameFilter());
   }
-  if (!o.DefaultExt.isEmpty()) d.setDefaultSuffix(o.DefaultExt);
   if (!o.InitialDir.isEmpty()) d.setDirectory(o.InitialDir);
   if (!o.FileName.isEmpty()) d.selectFile(o.FileName);
 }

@@ -44,6 +44,20 @@ QString WithDefaultExt(const QString &path, const QString &defaultExt)
   return path + QLatin1Char('.') + defaultExt;
 }
 
+QString ChosenTypeExt(const QString &filter, int index, const QString &defaultExt)
+{
+  if (defaultExt.isEmpty()) return defaultExt;
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  const qsizetype at = 2 * qsizetype(index - 1) + 1;
+  if (index < 1 || at >= parts.size()) return defaultExt;
+  const QString pattern = parts[at].trimmed();
+  if (!pattern.startsWith(QLatin1String("*."))) return defaultExt;
+  const QString ext = pattern.mid(2);
+  for (const QChar c : ext)
+    if (!c.isLetterOrNumber()) return defaultExt;
+  return ext.isEmpty() ? defaultExt : ext;
+}
+
 QStringList TypedFileNames(const QString &text)
 {
   QStringList names;

@@ -97,6 +97,11 @@ std::unique_ptr<Services> MakeQtServices();
 QString ToQtFilter(const QString &filter);
 // The name with the default extension added when it has none (".ext" appended).
 QString WithDefaultExt(const QString &path, const QString &defaultExt);
+// The extension a name typed without one gets while entry `index` (from 1) of `filter` is the
+// chosen type: that entry's own when it is one pattern "*.ext" naming a plain extension (JPEG's
+// "*.jpg" saves a JPEG), else `defaultExt`; none when `defaultExt` is empty, as then the dialog
+// appends nothing.
+QString ChosenTypeExt(const QString &filter, int index, const QString &defaultExt);
 
 // The names typed into an open dialog's name field: each name between double quotes when the
 // text has any, else the whole text as one name; blanks around a name do not count.

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,33 @@ TEST(TypedFileNames, ResolveInTheDialogsFolderWithTheDefaultExtensionWhenThatExi
   for (const auto &row : rows) EXPECT_EQ(ResolveTypedName(QString::fromUtf8(row.name), d, QStringLiteral("jpg")), row.path) << row.name;
   EXPECT_EQ(FileNotFoundText(QStringLiteral("nosuchfile.gif")),
             "nosuchfile.gif\nFile not found.\nPlease verify the correct file name was given.");
+}
+
+TEST(ChosenTypeExt, TheChosenTypesOwnExtensionOrTheDefault)
+{
+  const QString banner = QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg");
+  const QString pictures = QStringLiteral("All (*.bmp;*.jpeg;*.jpg)|*.bmp;*.jpeg;*.jpg|Bitmaps (*.bmp)|*.bmp");
+  const struct {
+    QString filter;
+    int index;
+    const char *defaultExt;
+    const char *ext;
+  } rows[] = {
+      {banner, 1, "bmp", "bmp"},
+      {banner, 2, "bmp", "jpg"},
+      {banner, 3, "bmp", "bmp"},  // no such entry
+      {banner, 0, "bmp", "bmp"},
+      {banner, 2, "", ""},        // a dialog without a default extension appends nothing
+      {pictures, 1, "bmp", "bmp"}, // several patterns: the default
+      {pictures, 2, "jpg", "bmp"},
+      {QStringLiteral("Any (*.*)|*.*"), 1, "obd", "obd"},
+      {QStringLiteral("Any (*)|*"), 1, "obd", "obd"},
+      {QStringLiteral("Odd (*.b?p)|*.b?p"), 1, "bmp", "bmp"},
+      {QStringLiteral("Objects ( *.obd )| *.obd "), 1, "x", "obd"},
+  };
+  for (const auto &row : rows)
+    EXPECT_EQ(ChosenTypeExt(row.filter, row.index, QString::fromLatin1(row.defaultExt)), QString::fromLatin1(row.ext))
+        << row.filter.toStdString() << " " << row.index;
 }
 
 // ---------------------------------------------------------------- the real open dialog
@@ -235,6 +263,57 @@ TEST_F(OpenDialog, AnUntitledDialogIsCalledWhatItDoes)
   EXPECT_EQ(openTitle, QStringLiteral("Open"));
   EXPECT_EQ(saveTitle, QStringLiteral("Save As"));
   EXPECT_EQ(titled, QStringLiteral("Save created image files"));
+}
+
+// A name typed without an extension takes the chosen type's: the banner's save dialog writes a
+// JPEG when "JPEG (*.jpg)" is chosen, and a bitmap as its default.
+TEST_F(OpenDialog, ASaveNameWithoutExtensionTakesTheChosenTypes)
+{
+  options = FileDialogOptions{};
+  options.Title = QStringLiteral("Save banner image");
+  options.Filter = QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg");
+  options.DefaultExt = QStringLiteral("bmp");
+  options.InitialDir = dir.path();
+  options.PathMustExist = true;
+  auto chooseType = [](QFileDialog *d, int steps) {
+    auto *types = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    types->setFocus();
+    for (int i = 0; i < steps; ++i) QTest::keyClick(types, Qt::Key_Down);
+    for (int i = 0; i < -steps; ++i) QTest::keyClick(types, Qt::Key_Up);
+  };
+  const auto asDefault = Run([&](QFileDialog *d) { PasteAndEnter(d, QStringLiteral("banner")); }, true);
+  ASSERT_TRUE(asDefault.has_value());
+  EXPECT_EQ(*asDefault, QStringList{dir.filePath(QStringLiteral("banner.bmp"))});
+
+  const auto jpeg = Run(
+      [&](QFileDialog *d) {
+        chooseType(d, 1);
+        PasteAndEnter(d, QStringLiteral("banner"));
+      },
+      true);
+  ASSERT_TRUE(jpeg.has_value());
+  EXPECT_EQ(*jpeg, QStringList{dir.filePath(QStringLiteral("banner.jpg"))});
+
+  const auto back = Run(
+      [&](QFileDialog *d) {
+        chooseType(d, 1);
+        chooseType(d, -1);
+        PasteAndEnter(d, QStringLiteral("banner"));
+      },
+      true);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, QStringList{dir.filePath(QStringLiteral("banner.bmp"))});
+
+  // A dialog opened on its second type starts with that type's extension; one typed stays.
+  options.FilterIndex = 2;
+  const auto second = Run([&](QFileDialog *d) { PasteAndEnter(d, QStringLiteral("banner")); }, true);
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(*second, QStringList{dir.filePath(QStringLiteral("banner.jpg"))});
+  const auto own = Run([&](QFileDialog *d) { PasteAndEnter(d, QStringLiteral("banner.JPEG")); }, true);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(*own, QStringList{dir.filePath(QStringLiteral("banner.JPEG"))});
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(OpenDialog, CancelChoosesNothing)
