@@ -32,6 +32,16 @@ void DialogClosed(QWidget *dialog)
   Application::Instance().WindowHidden(dialog->frameGeometry(), dialog);
 }
 
+// Runs a dialog in front of the windows that stay on top. It holds the program's input for its
+// run, and a window manager keeps those windows over every other: a dialog without an owner among
+// them (a message shown while the screen copy's frozen screen covers the desktop) would open
+// under them, where it can be neither seen nor answered.
+int RunInView(QDialog &dialog)
+{
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  return dialog.exec();
+}
+
 // A dialog the tool gives no title is called what it does, "Open" or "Save As", rather than after
 // the program, which says nothing of what it asks for.
 void Prepare(QFileDialog &d, const FileDialogOptions &o, const QString &untitled)
@@ -134,7 +144,7 @@ public:
     Prepare(d, o, QStringLiteral("Open"));
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(o.MultiSelect ? QFileDialog::ExistingFiles : (o.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-    const bool ok = d.exec() == QDialog::Accepted;
+    const bool ok = RunInView(d) == QDialog::Accepted;
     DialogClosed(&d);
     if (!ok) return std::nullopt;
     return d.Chosen();
@@ -147,7 +157,7 @@ public:
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, !o.OverwritePrompt);
-    const bool ok = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    const bool ok = RunInView(d) == QDialog::Accepted && !d.selectedFiles().isEmpty();
     DialogClosed(&d);
     if (!ok) return std::nullopt;
     return d.selectedFiles().first();
@@ -157,7 +167,7 @@ public:
   {
     QColorDialog d(ToQColor(colour), owner);
     d.setOption(QColorDialog::DontUseNativeDialog, true);
-    const bool ok = d.exec() == QDialog::Accepted;
+    const bool ok = RunInView(d) == QDialog::Accepted;
     DialogClosed(&d);
     if (ok) colour = FromQColor(d.selectedColor());
     return ok;
@@ -166,7 +176,7 @@ public:
   bool ChooseFont(QWidget *owner, FontSpec &font) override
   {
     FontDialog d(owner, font);
-    const bool ok = d.exec() == QDialog::Accepted;
+    const bool ok = RunInView(d) == QDialog::Accepted;
     DialogClosed(&d);
     if (ok) font = d.Choice();
     return ok;
@@ -183,7 +193,7 @@ public:
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     }
-    const int r = box.exec();
+    const int r = RunInView(box);
     DialogClosed(&box);
     switch (r) {
     case QMessageBox::Ok: return IDOK;
@@ -196,14 +206,14 @@ public:
   void ShowMessage(const QString &text) override
   {
     QMessageBox box(QMessageBox::NoIcon, ProgramCaption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    RunInView(box);
     DialogClosed(&box);
   }
 
   void ReportError(const QString &text) override
   {
     QMessageBox box(QMessageBox::Critical, ProgramCaption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    RunInView(box);
     DialogClosed(&box);
   }
 

@@ -322,6 +322,42 @@ TEST_F(OpenDialog, CancelChoosesNothing)
   EXPECT_FALSE(chosen.has_value());
 }
 
+// ---------------------------------------------------------------- dialogs in view
+
+// Every dialog holds the program's input while it runs, so it opens in front of the windows that
+// stay on top: a message with no owner among them would open under them (under the screen copy's
+// frozen screen, which covers the desktop), unseen and unanswerable.
+TEST(DialogsInView, EachRunsInFrontOfTheWindowsThatStayOnTop)
+{
+  QWidget onTop(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  onTop.show();
+  const std::unique_ptr<Services> real = MakeQtServices();
+  QStringList inView;
+  const auto answer = [&](const char *what) {
+    QTimer::singleShot(0, [&inView, what] {
+      QWidget *dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      if (dialog->windowFlags() & Qt::WindowStaysOnTopHint) inView << QLatin1String(what);
+      if (auto *d = qobject_cast<QDialog *>(dialog)) d->reject();
+    });
+  };
+  answer("box");
+  real->MessageBox(nullptr, QStringLiteral("text"), QStringLiteral("caption"), MsgButtons::Ok);
+  answer("message");
+  real->ShowMessage(QStringLiteral("Error writing image to file"));
+  answer("error");
+  real->ReportError(QStringLiteral("Bitmap data is truncated"));
+  answer("colour");
+  TColor colour = 0;
+  real->ChooseColour(&onTop, colour, true);
+  answer("font");
+  FontSpec font;
+  real->ChooseFont(&onTop, font);
+  answer("save");
+  real->SaveFile(nullptr, FileDialogOptions());
+  EXPECT_EQ(inView, (QStringList{"box", "message", "error", "colour", "font", "save"}));
+}
+
 // ---------------------------------------------------------------- the calculator
 
 // The first calculator of the list that PATH leads to as a regular executable file, whichever
