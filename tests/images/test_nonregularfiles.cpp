@@ -26,7 +26,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -177,6 +179,22 @@ TEST_F(NonRegularFiles, LinksToRegularFilesStillRead)
     if (QString(r.name) == "viewing page" && (r.ext == "ico" || r.ext == "wmf")) want = QStringLiteral("0x0");
     EXPECT_EQ(r.read(link), want);
   }
+}
+
+// The guard itself: a call stuck in open() on the pipe fails, however it is released; a call that
+// only takes longer than the limit, as on a loaded machine, passes.
+TEST_F(NonRegularFiles, TheGuardFailsABlockedReaderAndPassesASlowOne)
+{
+  const QString pipe = MakeNamedPipe(dir, QStringLiteral("guarded"));
+  if (pipe.isEmpty()) GTEST_SKIP() << "no named pipes here";
+  const QByteArray native = QFile::encodeName(pipe);
+  EXPECT_FALSE(ReturnsPromptly(
+      [&] {
+        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+      },
+      pipe, 100));
+  EXPECT_TRUE(ReturnsPromptly([] { QTest::qWait(300); }, pipe, 100));
 }
 
 // The dialog as a user works it: the list shows no pipes, so the name is typed and taken with

@@ -28,13 +28,16 @@ QString MakeNamedPipe(const QTemporaryDir &dir, const QString &name)
   std::thread guard([&] {
     std::unique_lock lock(mutex);
     if (finished.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done; })) return;
-    released = true;
-    // Opening the writing end succeeds only while a reader waits on the other; keep trying until
-    // the call has returned.
+    // Opening the writing end succeeds only while a reader waits on the other. So a call that is
+    // merely slow (a loaded machine) is left to finish and passes; one that sits on the pipe is
+    // released, and fails. Keep trying until the call has returned.
     while (!done) {
       lock.unlock();
       const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd >= 0) ::close(fd);
+      if (fd >= 0) {
+        released = true;
+        ::close(fd);
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       lock.lock();
     }
@@ -46,6 +49,6 @@ QString MakeNamedPipe(const QTemporaryDir &dir, const QString &name)
   }
   finished.notify_all();
   guard.join();
-  if (released) return ::testing::AssertionFailure() << "the call blocked on the named pipe for " << limitMs << " ms";
+  if (released) return ::testing::AssertionFailure() << "the call was still waiting on the named pipe after " << limitMs << " ms";
   return ::testing::AssertionSuccess();
 }

@@ -11,7 +11,8 @@
 // has no pipes (the caller then skips).
 QString MakeNamedPipe(const QTemporaryDir &dir, const QString &name);
 
-// Runs `call` on this thread. When it has not returned after `limitMs`, the guard opens the
-// pipe's writing end, which releases a reader stuck in open() (it then reads an empty file), and
-// the result is a failure saying so; otherwise a success.
+// Runs `call` on this thread. When it has not returned after `limitMs`, the guard keeps trying to
+// open the pipe's writing end, which succeeds only while a reader waits on the pipe and releases
+// one stuck in open() (it then reads an empty file): the result is a failure saying so when that
+// happened, and a success otherwise, however long a slow machine took over the call.
 ::testing::AssertionResult ReturnsPromptly(const std::function<void()> &call, const QString &pipe, int limitMs = 3000);
