@@ -349,14 +349,9 @@ void Tfo8Icons::GetIcons()
   sg8Icons32->SetCol(0);
 
   il8Icons.reserve(std::size_t(IconCount));
-  for (int i = 0; i < IconCount; ++i) {
-    try {
-      il8Icons.push_back(source.Load(i));
-    } catch (const FileError &) {
-      // Not shown, but its column stays, so that every column holds the icon of its own index.
-      il8Icons.push_back(QImage());
-    }
-  }
+  // An icon that does not read is not shown, but its column stays, so that every column holds
+  // the icon of its own index.
+  for (int i = 0; i < IconCount; ++i) il8Icons.push_back(source.LoadOrNull(i));
 
   sg8Icons32->show();
   sg8Icons32->raise();

@@ -37,6 +37,11 @@ enum : quint32 {
   throw FileError(QString::fromLatin1(reason));
 }
 
+// Why the parsers refuse a header, or nullptr when they accept it. They return it rather than
+// throw, so that a caller asking only whether an image reads (an icon weighing its images) pays
+// nothing for a refusal; the public readers turn it into the FileError.
+using Refusal = const char *;
+
 // Little-endian fields; the caller has checked that they lie inside the data.
 quint16 U16(const QByteArray &d, qsizetype at)
 {
@@ -118,10 +123,10 @@ enum class Purpose { Decode, Measure };
 
 // Parses the info header at `at` and the masks and colour table that follow it; all of them
 // must be in the data.
-Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpose)
+Refusal ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpose, Layout &L)
 {
   const qint64 size = d.size();
-  if (size - at < 4) Fail(kTruncated);
+  if (size - at < 4) return kTruncated;
   const quint32 headerSize = U32(d, at);
   switch (headerSize) {
   case 12:
@@ -130,11 +135,11 @@ Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpos
   case 56:
   case 108:
   case 124: break;
-  default: Fail(kUnsupported);
+  default: return kUnsupported;
   }
-  if (size - at < qint64(headerSize)) Fail(kTruncated);
+  if (size - at < qint64(headerSize)) return kTruncated;
 
-  Layout L;
+  L = Layout();
   L.headerSize = int(headerSize);
   qint64 width = 0;
   qint64 height = 0;
@@ -151,17 +156,17 @@ Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpos
     L.compression = U32(d, at + 16);
     clrUsed = U32(d, at + 32);
   }
-  if (width <= 0 || height == 0) Fail(kInvalid);
+  if (width <= 0 || height == 0) return kInvalid;
   L.topDown = height < 0;
   height = height < 0 ? -height : height;  // 64-bit, so the most negative 32-bit value is safe
   if (kind == DibKind::Icon) {
-    if (L.topDown) Fail(kUnsupported);
+    if (L.topDown) return kUnsupported;
     height /= 2;
-    if (height == 0) Fail(kInvalid);
+    if (height == 0) return kInvalid;
   }
-  if (!BitCountAllowed(L.headerSize, L.compression, L.bitCount)) Fail(kUnsupported);
-  if (IsRle(L.compression) && L.topDown) Fail(kUnsupported);
-  if (purpose == Purpose::Decode && !ImageSizeAllowed(width, height)) Fail(kTooLarge);
+  if (!BitCountAllowed(L.headerSize, L.compression, L.bitCount)) return kUnsupported;
+  if (IsRle(L.compression) && L.topDown) return kUnsupported;
+  if (purpose == Purpose::Decode && !ImageSizeAllowed(width, height)) return kTooLarge;
   L.width = width;
   L.height = height;
 
@@ -171,7 +176,7 @@ Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpos
     const int count = L.compression == kBiAlphaBitfields ? 4 : 3;
     if (headerSize == kInfoHeaderSize) {
       // The plain info header has no room for masks: they follow it.
-      if (size - pos < 4 * count) Fail(kTruncated);
+      if (size - pos < 4 * count) return kTruncated;
       for (int i = 0; i < count; ++i) L.masks[i] = U32(d, pos + 4 * i);
       pos += 4 * count;
     } else {
@@ -186,9 +191,9 @@ Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpos
 
   if (L.bitCount <= 8) {
     const quint32 maxEntries = 1u << L.bitCount;
-    if (clrUsed > maxEntries) Fail(kBadPalette);
+    if (clrUsed > maxEntries) return kBadPalette;
     L.paletteCount = int(clrUsed == 0 ? maxEntries : clrUsed);
-    if (size - pos < qint64(L.paletteCount) * L.paletteEntrySize) Fail(kTruncated);
+    if (size - pos < qint64(L.paletteCount) * L.paletteEntrySize) return kTruncated;
     L.paletteOffset = qsizetype(pos);
     L.tableEnd = pos + qint64(L.paletteCount) * L.paletteEntrySize;
   } else {
@@ -196,40 +201,58 @@ Layout ParseInfo(const QByteArray &d, qsizetype at, DibKind kind, Purpose purpos
     L.tableEnd = pos + qint64(clrUsed) * L.paletteEntrySize;
   }
   L.stride = (L.width * L.bitCount + 31) / 32 * 4;
-  return L;
+  return nullptr;
 }
 
 // Sets the pixel offset and, for uncompressed bitmaps, checks that every row fits in the
 // dataSize bytes that the whole file or bitmap holds.
-void PlacePixels(qint64 dataSize, Layout &L, qint64 offset)
+Refusal PlacePixels(qint64 dataSize, Layout &L, qint64 offset)
 {
-  if (offset < 0 || offset > dataSize) Fail(kTruncated);
+  if (offset < 0 || offset > dataSize) return kTruncated;
   L.pixelOffset = qsizetype(offset);
-  if (IsRle(L.compression)) return;
+  if (IsRle(L.compression)) return nullptr;
   // The last row needs only its pixels, not its padding: some writers stop there. A header may
   // declare rows whose total overflows 64 bits, so the count of full rows is found by division.
   const qint64 lastRow = (L.width * L.bitCount + 7) / 8;
   const qint64 available = dataSize - offset;
-  if (available < lastRow || (available - lastRow) / L.stride < L.height - 1) Fail(kTruncated);
+  if (available < lastRow || (available - lastRow) / L.stride < L.height - 1) return kTruncated;
+  return nullptr;
 }
 
 // The file's headers are in d; dataSize is the size of the whole file.
-Layout ParseFile(const QByteArray &d, qint64 dataSize, Purpose purpose)
+Refusal ParseFile(const QByteArray &d, qint64 dataSize, Purpose purpose, Layout &L)
 {
-  if (d.size() < 2 || d[0] != 'B' || d[1] != 'M') Fail(kNotABitmap);
-  if (d.size() < kFileHeaderSize) Fail(kTruncated);
-  Layout L = ParseInfo(d, kFileHeaderSize, DibKind::Plain, purpose);
+  if (d.size() < 2 || d[0] != 'B' || d[1] != 'M') return kNotABitmap;
+  if (d.size() < kFileHeaderSize) return kTruncated;
+  if (Refusal refused = ParseInfo(d, kFileHeaderSize, DibKind::Plain, purpose, L)) return refused;
   const quint32 offBits = U32(d, 10);
   // A zero offset is what some writers leave when the pixels follow the colour table directly.
-  PlacePixels(dataSize, L, offBits == 0 ? L.tableEnd : qint64(offBits));
+  return PlacePixels(dataSize, L, offBits == 0 ? L.tableEnd : qint64(offBits));
+}
+
+Refusal ParseDib(const QByteArray &d, DibKind kind, Layout &L)
+{
+  if (Refusal refused = ParseInfo(d, 0, kind, Purpose::Decode, L)) return refused;
+  return PlacePixels(d.size(), L, L.tableEnd);
+}
+
+// The layout of a file or bitmap that the parser accepts; its refusal as a FileError otherwise.
+Layout Accepted(Refusal refused, const Layout &L)
+{
+  if (refused) Fail(refused);
   return L;
+}
+
+Layout ParseFile(const QByteArray &d, qint64 dataSize, Purpose purpose)
+{
+  Layout L;
+  return Accepted(ParseFile(d, dataSize, purpose, L), L);
 }
 
 Layout ParseDib(const QByteArray &d, DibKind kind)
 {
-  Layout L = ParseInfo(d, 0, kind, Purpose::Decode);
-  PlacePixels(d.size(), L, L.tableEnd);
-  return L;
+  Layout L;
+  return Accepted(ParseDib(d, kind, L), L);
 }
 
 BmpInfo InfoOf(const Layout &L)
@@ -401,6 +424,13 @@ QImage LoadBmpFile(const QString &path)
 BmpInfo ReadDibInfo(const QByteArray &dib, DibKind kind)
 {
   return InfoOf(ParseDib(dib, kind));
+}
+
+std::optional<BmpInfo> PeekDibInfo(const QByteArray &dib, DibKind kind)
+{
+  Layout L;
+  if (ParseDib(dib, kind, L)) return std::nullopt;
+  return InfoOf(L);
 }
 
 DibImage DecodeDib(const QByteArray &dib, DibKind kind)

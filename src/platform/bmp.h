@@ -100,5 +100,8 @@ struct DibImage {
 
 // As ReadBmpInfo for a headerless bitmap; height is the picture's (for Icon, half the header's).
 BmpInfo ReadDibInfo(const QByteArray &dib, DibKind kind);
+// As ReadDibInfo, with nothing where it would throw: for a caller that only weighs which of
+// several images read, and so has no use for the reason.
+std::optional<BmpInfo> PeekDibInfo(const QByteArray &dib, DibKind kind);
 // Decodes a headerless bitmap. Throws FileError.
 DibImage DecodeDib(const QByteArray &dib, DibKind kind);

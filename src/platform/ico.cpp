@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -52,22 +53,46 @@ bool PngChunksComplete(const QByteArray &bytes)
   return false;
 }
 
-// The declared size of the image, checked before anything is decoded. The walk through a PNG's
+// The size a PNG image declares in its header, or why it is refused. The walk through its
 // chunks is left to the decoding, so that a look at the size costs the same for every image.
 enum class Chunks { Walk, Skip };
-QSize DeclaredSize(const QByteArray &bytes, Chunks chunks = Chunks::Walk)
+const char *PngRefusal(const QByteArray &bytes, Chunks chunks, QSize &size)
+{
+  // The first chunk of a PNG file is its 13-byte header, whose first fields are the size.
+  if (bytes.size() < 24 || std::memcmp(bytes.constData() + 12, "IHDR", 4) != 0) return kBadPng;
+  if (chunks == Chunks::Walk && !PngChunksComplete(bytes)) return kBadPng;
+  const quint32 w = qFromBigEndian<quint32>(bytes.constData() + 16);
+  const quint32 h = qFromBigEndian<quint32>(bytes.constData() + 20);
+  if (!ImageSizeAllowed(w, h)) return kTooLarge;
+  size = QSize(int(w), int(h));
+  return nullptr;
+}
+
+// The declared size of the image, checked before anything is decoded.
+QSize DeclaredSize(const QByteArray &bytes)
 {
   if (IsPng(bytes)) {
-    // The first chunk of a PNG file is its 13-byte header, whose first fields are the size.
-    if (bytes.size() < 24 || std::memcmp(bytes.constData() + 12, "IHDR", 4) != 0) Fail(kBadPng);
-    if (chunks == Chunks::Walk && !PngChunksComplete(bytes)) Fail(kBadPng);
-    const quint32 w = qFromBigEndian<quint32>(bytes.constData() + 16);
-    const quint32 h = qFromBigEndian<quint32>(bytes.constData() + 20);
-    if (!ImageSizeAllowed(w, h)) Fail(kTooLarge);
-    return QSize(int(w), int(h));
+    QSize size;
+    if (const char *refused = PngRefusal(bytes, Chunks::Walk, size)) Fail(refused);
+    return size;
   }
   const BmpInfo info = ReadDibInfo(bytes, DibKind::Icon);
   return QSize(info.width, info.height);
+}
+
+// What an image's own header declares (size and bit count; 32 for a PNG image), read without
+// decoding a pixel, or nothing when it does not read: the loops that weigh many images only need
+// to know which of them read, and pay nothing for one that does not.
+std::optional<IconEntry> Declared(const QByteArray &bytes, Chunks chunks)
+{
+  if (IsPng(bytes)) {
+    QSize size;
+    if (PngRefusal(bytes, chunks, size)) return std::nullopt;
+    return IconEntry{size.width(), size.height(), 32, QImage()};
+  }
+  const std::optional<BmpInfo> info = PeekDibInfo(bytes, DibKind::Icon);
+  if (!info) return std::nullopt;
+  return IconEntry{info->width, info->height, info->bitCount, QImage()};
 }
 
 IconEntry DecodePng(const QByteArray &bytes)
@@ -113,11 +138,30 @@ IconEntry DecodeBitmap(const QByteArray &bytes)
   return IconEntry{w, h, dib.bitCount, image};
 }
 
+// Decodes an image whose header has been read.
+IconEntry DecodeDeclared(const QByteArray &bytes)
+{
+  return IsPng(bytes) ? DecodePng(bytes) : DecodeBitmap(bytes);
+}
+
 IconEntry DecodeWithin(const QByteArray &bytes, qint64 budget)
 {
   const QSize size = DeclaredSize(bytes);
   if (qint64(size.width()) * size.height() > budget) Fail(kTooLarge);
-  return IsPng(bytes) ? DecodePng(bytes) : DecodeBitmap(bytes);
+  return DecodeDeclared(bytes);
+}
+
+// The image decoded, when its header reads, its pixels fit the budget and they decode; nothing
+// otherwise.
+std::optional<IconEntry> DecodeIfWithin(const QByteArray &bytes, qint64 budget)
+{
+  const std::optional<IconEntry> declared = Declared(bytes, Chunks::Walk);
+  if (!declared || qint64(declared->width) * declared->height > budget) return std::nullopt;
+  try {
+    return DecodeDeclared(bytes);
+  } catch (const FileError &) {
+    return std::nullopt;
+  }
 }
 
 // Shares the data's bytes: no copy per image (the decoded images own their pixels).
@@ -159,13 +203,11 @@ std::vector<IconEntry> DecodeIco(const QByteArray &data)
   std::vector<IconEntry> entries;
   qint64 budget = std::min<qint64>(kPixelBudget, ImagePixelLimit());
   for (const ByteSpan &span : IcoImageSpans(data)) {
-    try {
-      IconEntry decoded = DecodeWithin(View(data, span), budget);
-      budget -= qint64(decoded.width) * decoded.height;
-      entries.push_back(std::move(decoded));
-    } catch (const FileError &) {
-      // An entry that does not decode is left out; the others may still serve.
-    }
+    // An entry that does not decode is left out; the others may still serve.
+    std::optional<IconEntry> decoded = DecodeIfWithin(View(data, span), budget);
+    if (!decoded) continue;
+    budget -= qint64(decoded->width) * decoded->height;
+    entries.push_back(std::move(*decoded));
   }
   if (entries.empty()) Fail(kNoReadable);
   return entries;
@@ -201,22 +243,14 @@ QImage LoadIcoFile(const QString &path)
   }
 }
 
-IconEntry PeekIconImage(const QByteArray &bytes)
-{
-  const QSize size = DeclaredSize(bytes, Chunks::Skip);
-  const int bits = IsPng(bytes) ? 32 : ReadDibInfo(bytes, DibKind::Icon).bitCount;
-  return IconEntry{size.width(), size.height(), bits, QImage()};
-}
-
-QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size)
+QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &images, int size)
 {
   std::vector<IconEntry> declared;
   std::vector<ByteSpan> readable;
   for (const ByteSpan &span : images) {
-    try {
-      declared.push_back(PeekIconImage(View(data, span)));
+    if (std::optional<IconEntry> entry = Declared(View(data, span), Chunks::Skip)) {
+      declared.push_back(*entry);
       readable.push_back(span);
-    } catch (const FileError &) {
     }
   }
   // Images that fail to decode give way to the next best, within one budget for all attempts, so
@@ -226,17 +260,20 @@ QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, 
     const qint64 pixels = qint64(declared[i].width) * declared[i].height;
     if (pixels > budget) continue;
     budget -= pixels;
-    IconEntry entry;
-    try {
-      entry = DecodeWithin(View(data, readable[i]), pixels);
-    } catch (const FileError &) {
-      continue;
-    }
-    if (entry.width == size && entry.height == size) return entry.image;
-    return entry.image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const std::optional<IconEntry> entry = DecodeIfWithin(View(data, readable[i]), pixels);
+    if (!entry) continue;
+    if (entry->width == size && entry->height == size) return entry->image;
+    return entry->image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
   }
-  Fail(kNoIconImage);
+  return QImage();
+}
+
+QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size)
+{
+  QImage icon = IconForSlotOrNull(data, images, size);
+  if (icon.isNull()) Fail(kNoIconImage);
+  return icon;
 }
 
 QByteArray EncodeIco(const QImage &source)

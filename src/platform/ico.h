@@ -46,10 +46,6 @@ struct ByteSpan {
   qint64 length = 0;
 };
 
-// What an icon image's own header declares (size and bit count; 32 for a PNG image), read without
-// decoding a pixel; `image` stays null. Throws FileError as DecodeIconImage does.
-IconEntry PeekIconImage(const QByteArray &bytes);
-
 // The images an icon file's directory points at, in directory order. Entries that lie outside the
 // data are left out. Throws FileError for a bad header or directory, as DecodeIco does.
 std::vector<ByteSpan> IcoImageSpans(const QByteArray &data);
@@ -60,6 +56,8 @@ std::vector<ByteSpan> IcoImageSpans(const QByteArray &data);
 // add up to at most 16 Mi pixels; larger ones are passed over. Every span must lie inside
 // `data`. Throws FileError ("No image of the icon can be read") when none decodes.
 QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size = 32);
+// As IconForSlot, with a null image where it throws.
+QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &images, int size = 32);
 
 // An icon file holding the one picture (1 to 256 pixels a side): 32-bit colour with the picture's
 // alpha, and the mask set where alpha is 0. Throws FileError for a picture of another size.

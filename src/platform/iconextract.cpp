@@ -69,6 +69,18 @@ QImage IconSource::Load(int index) const
   }
 }
 
+QImage IconSource::LoadOrNull(int index) const
+{
+  if (index < 0 || index >= count_) return QImage();
+  // A library can list thousands of groups that do not read: they cost no exception each.
+  if (kind_ == Kind::Module) return module_->GroupIconOrNull(index, kSlot);
+  try {
+    return Load(index);
+  } catch (const FileError &) {
+    return QImage();
+  }
+}
+
 int IconCountOf(const QString &fileName)
 {
   return IconSource(fileName).Count();

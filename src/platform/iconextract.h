@@ -29,6 +29,9 @@ public:
   // whose images cannot be read (its answer 0), a file that is no icon, program or library file
   // (its answer 1), a file that cannot be read.
   QImage Load(int index) const;
+  // As Load, with a null image where it throws: for a window that shows every icon of a library
+  // and leaves a gap for one that does not read.
+  QImage LoadOrNull(int index) const;
 
 private:
   enum class Kind { Unreadable, Other, Ico, Module };

@@ -269,26 +269,39 @@ void ModuleIcons::ReadNe(qint64 header)
   }
 }
 
-std::vector<ByteSpan> ModuleIcons::GroupImages(int index) const
+const char *ModuleIcons::FindGroupImages(int index, std::vector<ByteSpan> &images) const
 {
-  if (index < 0 || index >= GroupCount()) Fail(kNoSuchIcon);
+  if (index < 0 || index >= GroupCount()) return kNoSuchIcon;
   const ByteSpan group = groups_[std::size_t(index)];
   // A directory as an icon file's (reserved, type, count), with entries of 14 bytes whose last
   // field numbers the image's icon resource instead of giving its offset.
-  if (group.length < 6) Fail(kBadGroup);
+  if (group.length < 6) return kBadGroup;
   const qint64 count = U16(data_, group.offset + 4);
-  if (6 + count * 14 > group.length) Fail(kBadGroup);
-  std::vector<ByteSpan> images;
+  if (6 + count * 14 > group.length) return kBadGroup;
   for (qint64 i = 0; i < count; ++i) {
     const quint16 id = U16(data_, group.offset + 6 + i * 14 + 12);
     const auto found = icons_.find(id & (format_ == ModuleFormat::Ne ? 0x7FFFu : 0xFFFFu));
     if (found != icons_.end()) images.push_back(found->second);
   }
-  if (images.empty()) Fail(kBadGroup);
+  if (images.empty()) return kBadGroup;
+  return nullptr;
+}
+
+std::vector<ByteSpan> ModuleIcons::GroupImages(int index) const
+{
+  std::vector<ByteSpan> images;
+  if (const char *refused = FindGroupImages(index, images)) Fail(refused);
   return images;
 }
 
 QImage ModuleIcons::GroupIcon(int index, int size) const
 {
   return IconForSlot(data_, GroupImages(index), size);
+}
+
+QImage ModuleIcons::GroupIconOrNull(int index, int size) const
+{
+  std::vector<ByteSpan> images;
+  if (FindGroupImages(index, images)) return QImage();
+  return IconForSlotOrNull(data_, images, size);
 }

@@ -43,12 +43,17 @@ public:
 
   // The icon of group `index` for a slot of `size` x `size` pixels, as IconForSlot gives it.
   QImage GroupIcon(int index, int size = 32) const;
+  // As GroupIcon, with a null image where it throws: for a caller that goes through every group
+  // of a library (a hostile table can list 131070) and has no use for each one's reason.
+  QImage GroupIconOrNull(int index, int size = 32) const;
 
   const QByteArray &Data() const { return data_; }
 
 private:
   void ReadPe(qint64 header);
   void ReadNe(qint64 header);
+  // Appends the images of group `index` to `images`: nullptr when there are any, or why not.
+  const char *FindGroupImages(int index, std::vector<ByteSpan> &images) const;
 
   QByteArray data_;
   ModuleFormat format_ = ModuleFormat::Pe;

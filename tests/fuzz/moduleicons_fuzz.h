@@ -14,12 +14,17 @@ inline int FuzzModuleIcons(const std::uint8_t *data, std::size_t size, ModuleFor
   try {
     const ModuleIcons module(bytes);
     // Every group the table lists is looked at (a hostile PE table can declare 131070), each
-    // bounded by the data.
+    // bounded by the data, as the icon window goes through them.
     for (int g = 0; g < module.GroupCount(); ++g) {
-      try {
-        const QImage icon = module.GroupIcon(g);
-        if (icon.size() != QSize(32, 32) || icon.format() != QImage::Format_ARGB32) __builtin_trap();
-      } catch (const FileError &) {
+      const QImage icon = module.GroupIconOrNull(g);
+      if (!icon.isNull() && (icon.size() != QSize(32, 32) || icon.format() != QImage::Format_ARGB32)) __builtin_trap();
+      // The throwing form gives the same icon, or throws where there is none.
+      if (g == 0) {
+        try {
+          if (module.GroupIcon(g) != icon) __builtin_trap();
+        } catch (const FileError &) {
+          if (!icon.isNull()) __builtin_trap();
+        }
       }
     }
   } catch (const FileError &) {
