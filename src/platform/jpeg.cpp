@@ -3,6 +3,7 @@
 #include "platform/bmp.h"
 #include "platform/fileerror.h"
 #include "platform/imagelimits.h"
+#include "platform/pixelloop.h"
 #include "platform/savefile.h"
 
 #include <algorithm>
@@ -172,8 +173,9 @@ using DecodeJobPtr = std::unique_ptr<DecodeJob, DecodeJobDeleter>;
 }
 
 // Bgrx: libjpeg writes the picture's own 32-bit pixels (blue, green, red, 0xFF in memory, which
-// is QImage's Format_RGB32 on a little-endian machine), straight into the image's rows.
-enum class Pixels { Grey, Rgb, Bgrx, Cmyk, InvertedCmyk };
+// is QImage's Format_RGB32 on a little-endian machine), straight into the image's rows; it does so
+// for grey, YCbCr and RGB pictures alike. Ink is converted here from a row of four samples.
+enum class Pixels { Rgb, Bgrx, Cmyk, InvertedCmyk };
 
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
 constexpr bool kPixelsAreBgrx = true;
@@ -184,6 +186,24 @@ constexpr bool kPixelsAreBgrx = false;
 int Scale(int a, int b)
 {
   return (a * b + 127) / 255;
+}
+
+PIXEL_LOOP void RgbRow(const JSAMPLE *s, QRgb *out, JDIMENSION width)
+{
+  for (JDIMENSION x = 0; x < width; ++x, s += 3) out[x] = qRgb(s[0], s[1], s[2]);
+}
+
+PIXEL_LOOP void CmykRow(const JSAMPLE *s, QRgb *out, JDIMENSION width)
+{
+  for (JDIMENSION x = 0; x < width; ++x, s += 4) {
+    const int k = 255 - s[3];
+    out[x] = qRgb(Scale(255 - s[0], k), Scale(255 - s[1], k), Scale(255 - s[2], k));
+  }
+}
+
+PIXEL_LOOP void InvertedCmykRow(const JSAMPLE *s, QRgb *out, JDIMENSION width)
+{
+  for (JDIMENSION x = 0; x < width; ++x, s += 4) out[x] = qRgb(Scale(s[0], s[3]), Scale(s[1], s[3]), Scale(s[2], s[3]));
 }
 
 // Reads every row into `bits` (32-bit pixels, `bytesPerLine` apart); `row` holds one decoded row.
@@ -197,25 +217,11 @@ int Scale(int a, int b)
     QRgb *out = reinterpret_cast<QRgb *>(bits + qsizetype(cinfo->output_scanline) * bytesPerLine);
     JSAMPROW rows[1] = {pixels == Pixels::Bgrx ? reinterpret_cast<JSAMPLE *>(out) : row};
     if (jpeg_read_scanlines(cinfo, rows, 1) != 1) return false;
-    const JSAMPLE *s = row;
     switch (pixels) {
-    case Pixels::Grey:
-      for (JDIMENSION x = 0; x < width; ++x) out[x] = qRgb(s[x], s[x], s[x]);
-      break;
-    case Pixels::Rgb:
-      for (JDIMENSION x = 0; x < width; ++x, s += 3) out[x] = qRgb(s[0], s[1], s[2]);
-      break;
+    case Pixels::Rgb: RgbRow(row, out, width); break;
     case Pixels::Bgrx: break;
-    case Pixels::Cmyk:
-      for (JDIMENSION x = 0; x < width; ++x, s += 4) {
-        const int k = 255 - s[3];
-        out[x] = qRgb(Scale(255 - s[0], k), Scale(255 - s[1], k), Scale(255 - s[2], k));
-      }
-      break;
-    case Pixels::InvertedCmyk:
-      for (JDIMENSION x = 0; x < width; ++x, s += 4)
-        out[x] = qRgb(Scale(s[0], s[3]), Scale(s[1], s[3]), Scale(s[2], s[3]));
-      break;
+    case Pixels::Cmyk: CmykRow(row, out, width); break;
+    case Pixels::InvertedCmyk: InvertedCmykRow(row, out, width); break;
     }
   }
   return true;
@@ -423,15 +429,12 @@ QImage Decode(const QByteArray &data, QSize atLeast, QSize *fullSize)
 
   Pixels pixels = Pixels::Rgb;
   switch (cinfo.jpeg_color_space) {
-  case JCS_GRAYSCALE:
-    cinfo.out_color_space = JCS_GRAYSCALE;
-    pixels = Pixels::Grey;
-    break;
   case JCS_CMYK:
   case JCS_YCCK:
     cinfo.out_color_space = JCS_CMYK;
     pixels = cinfo.saw_Adobe_marker ? Pixels::InvertedCmyk : Pixels::Cmyk;
     break;
+  case JCS_GRAYSCALE:
   case JCS_YCbCr:
   case JCS_RGB:
     cinfo.out_color_space = kPixelsAreBgrx ? JCS_EXT_BGRX : JCS_RGB;
@@ -440,12 +443,12 @@ QImage Decode(const QByteArray &data, QSize atLeast, QSize *fullSize)
   default: throw FileError(QStringLiteral("Unsupported JPEG colour format"));
   }
   if (!RunStartDecompress(job.get())) throw ErrorOf(job->errors);
-  const int expected = pixels == Pixels::Grey ? 1 : pixels == Pixels::Rgb ? 3 : 4;
+  const int expected = pixels == Pixels::Rgb ? 3 : 4;
   if (cinfo.output_components != expected) throw FileError(QStringLiteral("Unsupported JPEG colour format"));
 
   QImage image(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
   if (image.isNull()) throw FileError(QStringLiteral("Not enough memory for the JPEG image"));
-  std::vector<JSAMPLE> row(size_t(cinfo.output_width) * size_t(cinfo.output_components));
+  std::vector<JSAMPLE> row(pixels == Pixels::Bgrx ? 0 : size_t(cinfo.output_width) * size_t(cinfo.output_components));
   if (!RunReadRows(job.get(), pixels, image.bits(), image.bytesPerLine(), row.data()))
     throw ErrorOf(job->errors);
   // Every row is in; what follows the last scan (normally just the end marker) cannot change them.
