@@ -2,6 +2,7 @@
 
 #include "platform/fileerror.h"
 #include "platform/imagelimits.h"
+#include "platform/pixelloop.h"
 #include "platform/savefile.h"
 
 #include <QtEndian>
@@ -282,17 +283,49 @@ QRgb *Row(QImage &image, int y)
   return reinterpret_cast<QRgb *>(image.scanLine(y));
 }
 
+// One row of pixels each; a row's depth and masks are the same for the whole picture.
+PIXEL_LOOP void PaletteRow(const uchar *s, QRgb *out, int w, int bits, const QRgb *palette)
+{
+  switch (bits) {
+  case 1:
+    for (int x = 0; x < w; ++x) out[x] = palette[(s[x >> 3] >> (7 - (x & 7))) & 1];
+    break;
+  case 4:
+    for (int x = 0; x < w; ++x) out[x] = palette[(x & 1) ? (s[x >> 1] & 0x0F) : (s[x >> 1] >> 4)];
+    break;
+  default:
+    for (int x = 0; x < w; ++x) out[x] = palette[s[x]];
+    break;
+  }
+}
+
+PIXEL_LOOP void Rgb24Row(const uchar *s, QRgb *out, int w)
+{
+  for (int x = 0; x < w; ++x) out[x] = qRgb(s[3 * x + 2], s[3 * x + 1], s[3 * x]);
+}
+
+struct Masks {
+  Channel red, green, blue, alpha;
+  QRgb Pixel(quint32 v) const
+  {
+    const int a = alpha.max == 0 ? 255 : alpha.Value(v);
+    return qRgba(red.Value(v), green.Value(v), blue.Value(v), a);
+  }
+};
+
+PIXEL_LOOP void MaskedRow(const uchar *s, QRgb *out, int w, int bits, const Masks &masks)
+{
+  if (bits == 16) {
+    for (int x = 0; x < w; ++x) out[x] = masks.Pixel(quint32(s[2 * x]) | quint32(s[2 * x + 1]) << 8);
+  } else {
+    for (int x = 0; x < w; ++x) out[x] = masks.Pixel(qFromLittleEndian<quint32>(s + 4 * x));
+  }
+}
+
 void DecodeUncompressed(const QByteArray &d, const Layout &L, bool keepAlpha, QImage &image)
 {
   const auto palette = ReadPalette(d, L);
-  const Channel red(L.masks[0]);
-  const Channel green(L.masks[1]);
-  const Channel blue(L.masks[2]);
-  const Channel alpha(keepAlpha ? L.masks[3] : 0u);
-  const auto fromMasks = [&](quint32 v) {
-    const int a = alpha.max == 0 ? 255 : alpha.Value(v);
-    return qRgba(red.Value(v), green.Value(v), blue.Value(v), a);
-  };
+  const Masks masks{Channel(L.masks[0]), Channel(L.masks[1]), Channel(L.masks[2]), Channel(keepAlpha ? L.masks[3] : 0u)};
   const auto *base = reinterpret_cast<const uchar *>(d.constData()) + L.pixelOffset;
   const int w = int(L.width);
   const int h = int(L.height);
@@ -301,23 +334,11 @@ void DecodeUncompressed(const QByteArray &d, const Layout &L, bool keepAlpha, QI
     QRgb *out = Row(image, L.topDown ? r : h - 1 - r);
     switch (L.bitCount) {
     case 1:
-      for (int x = 0; x < w; ++x) out[x] = palette[(s[x >> 3] >> (7 - (x & 7))) & 1];
-      break;
     case 4:
-      for (int x = 0; x < w; ++x) out[x] = palette[(x & 1) ? (s[x >> 1] & 0x0F) : (s[x >> 1] >> 4)];
-      break;
-    case 8:
-      for (int x = 0; x < w; ++x) out[x] = palette[s[x]];
-      break;
+    case 8: PaletteRow(s, out, w, L.bitCount, palette.data()); break;
     case 16:
-      for (int x = 0; x < w; ++x) out[x] = fromMasks(quint32(s[2 * x]) | quint32(s[2 * x + 1]) << 8);
-      break;
-    case 24:
-      for (int x = 0; x < w; ++x) out[x] = qRgb(s[3 * x + 2], s[3 * x + 1], s[3 * x]);
-      break;
-    case 32:
-      for (int x = 0; x < w; ++x) out[x] = fromMasks(qFromLittleEndian<quint32>(s + 4 * x));
-      break;
+    case 32: MaskedRow(s, out, w, L.bitCount, masks); break;
+    case 24: Rgb24Row(s, out, w); break;
     }
   }
 }

@@ -6,29 +6,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+  std::optional<BmpInfo> info;
   try {
-    ReadBmpInfo(bytes);
+    info = ReadBmpInfo(bytes);
   } catch (const FileError &) {
   }
   // As the size reader sees a file: its head, and a file size that may be anything at all.
+  const QByteArray head = bytes.left(kBmpHeadBytes);
   const qint64 claimed[] = {qint64(size), qint64(size) << 20, std::numeric_limits<qint64>::max()};
   for (qint64 fileSize : claimed) {
     try {
-      const BmpSize measured = ReadBmpSize(bytes.left(kBmpHeadBytes), fileSize);
+      const BmpSize measured = ReadBmpSize(head, fileSize);
       if (measured.width <= 0 || measured.height <= 0) __builtin_trap();
+      // Wherever the decoder's header check accepts the whole file, the size reader agrees with it.
+      if (fileSize == qint64(size) && info && (measured.width != info->width || measured.height != info->height))
+        __builtin_trap();
     } catch (const FileError &) {
     }
-  }
-  // Wherever the decoder's header check accepts the whole file, the size reader agrees with it.
-  try {
-    const BmpInfo info = ReadBmpInfo(bytes);
-    const BmpSize measured = ReadBmpSize(bytes.left(kBmpHeadBytes), qint64(size));
-    if (measured.width != info.width || measured.height != info.height) __builtin_trap();
-  } catch (const FileError &) {
   }
   try {
     const QImage image = DecodeBmp(bytes);
