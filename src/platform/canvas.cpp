@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "platform/pixelloop.h"
 #include "platform/runtime.h"
 
 #include <QFont>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -69,29 +71,61 @@ void Canvas::SetPixel(int x, int y, TColor colour)
   Plot(x, y, colour, PenMode::Copy);
 }
 
+namespace {
+void Paint(QRgb &p, QRgb pixel, PenMode mode)
+{
+  switch (mode) {
+  case PenMode::Copy: p = pixel; break;
+  case PenMode::Not: p = 0xFF000000u | (~p & 0x00FFFFFFu); break;
+  case PenMode::Xor: p = 0xFF000000u | ((p ^ pixel) & 0x00FFFFFFu); break;
+  }
+}
+} // namespace
+
 void Canvas::Plot(int x, int y, TColor colour, PenMode mode)
 {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  QRgb &p = reinterpret_cast<QRgb *>(image_->scanLine(y))[x];
-  switch (mode) {
-  case PenMode::Copy: p = ToPixel(colour); break;
-  case PenMode::Not: p = 0xFF000000u | (~p & 0x00FFFFFFu); break;
-  case PenMode::Xor: p = 0xFF000000u | ((p ^ ToPixel(colour)) & 0x00FFFFFFu); break;
-  }
+  Paint(reinterpret_cast<QRgb *>(image_->scanLine(y))[x], ToPixel(colour), mode);
 }
 
 void Canvas::PlotMask(const std::vector<TPoint> &pixels, TColor colour, PenMode mode)
 {
-  for (const TPoint &pt : pixels) Plot(pt.X, pt.Y, colour, mode);
+  // The image's rows are looked up once for all the pixels, not once for each.
+  const int width = image_->width(), height = image_->height();
+  uchar *const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  const QRgb pixel = ToPixel(colour);
+  for (const TPoint &pt : pixels) {
+    if (pt.X < 0 || pt.Y < 0 || pt.X >= width || pt.Y >= height) continue;
+    Paint(reinterpret_cast<QRgb *>(bits + pt.Y * stride)[pt.X], pixel, mode);
+  }
 }
 
 namespace {
+
+// Sorts the points by row, then column: a radix sort of one 64-bit key per point, whose passes
+// cost the same for any points, where a comparison sort would branch on every compare.
+PIXEL_LOOP void SortPoints(TPoint *points, std::size_t n)
+{
+  const auto biased = [](int c) { return std::uint64_t(std::uint32_t(c) ^ 0x80000000u); };
+  std::vector<std::uint64_t> keys(n), spare(n);
+  for (std::size_t i = 0; i < n; ++i) keys[i] = biased(points[i].Y) << 32 | biased(points[i].X);
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::size_t start[257] = {};
+    for (std::size_t i = 0; i < n; ++i) ++start[((keys[i] >> shift) & 0xFF) + 1];
+    for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+    for (std::size_t i = 0; i < n; ++i) spare[start[(keys[i] >> shift) & 0xFF]++] = keys[i];
+    keys.swap(spare);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    points[i] = TPoint{int(std::uint32_t(keys[i]) ^ 0x80000000u), int(std::uint32_t(keys[i] >> 32) ^ 0x80000000u)};
+}
 
 void SortUnique(std::vector<TPoint> &v)
 {
   auto less = [](const TPoint &a, const TPoint &b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; };
   // Figures hand their pixels over row by row already: checking is cheaper than sorting again.
-  if (!std::is_sorted(v.begin(), v.end(), less)) std::sort(v.begin(), v.end(), less);
+  if (!std::is_sorted(v.begin(), v.end(), less)) SortPoints(v.data(), v.size());
   v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 

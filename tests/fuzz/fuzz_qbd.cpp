@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   SimpleButtonLook look = LookOf(d);
   if (!(DetailsOf(look, d.ButtonHex, d.BackgroundHex) == d)) __builtin_trap();
-  // The button alone on the window's surface: the note over it is the same for every input.
-  QImage window(buttonlayout::ClientWidth, buttonlayout::ClientHeight, QImage::Format_RGB32);
+  // The button alone on the window's surface: the note over it is the same for every input. One
+  // surface serves every input, cleared before each, as the window's own does.
+  static QImage window(buttonlayout::ClientWidth, buttonlayout::ClientHeight, QImage::Format_RGB32);
   window.fill(Qt::white);
   Canvas canvas(window);
   PaintButton(canvas, look);
