@@ -130,12 +130,13 @@ void SortUnique(std::vector<TPoint> &v)
 }
 
 // The pixels that a square pen of `width` covers along the path pixels (centred on each, the odd
-// pixel going right and down), each once and in row order, within `clip`. The squares are merged
-// row by row as spans, so a wide pen costs what it covers rather than width squared per step.
-std::vector<TPoint> WidePixels(const std::vector<TPoint> &path, int width, const TRect &clip)
+// pixel going right and down), each once and in row order, within `clip`, as runs handed to
+// `take(y, from, to)`. The squares are merged row by row as spans, so a wide pen costs what it
+// covers rather than width squared per step.
+template <class Take>
+void WideRuns(const std::vector<TPoint> &path, int width, const TRect &clip, Take take)
 {
-  std::vector<TPoint> out;
-  if (clip.IsEmpty()) return out;
+  if (clip.IsEmpty()) return;
   const int lo = -(width - 1) / 2, hi = width / 2;
   std::vector<std::vector<std::pair<int, int>>> rows(size_t(clip.Height()));
   for (const TPoint &p : path) {
@@ -149,10 +150,18 @@ std::vector<TPoint> WidePixels(const std::vector<TPoint> &path, int width, const
     std::sort(spans.begin(), spans.end());
     int next = std::numeric_limits<int>::min();  // the first column not yet given out
     for (const auto &[from, to] : spans) {
-      for (int x = std::max(from, next); x <= to; ++x) out.push_back({x, clip.Top + int(r)});
+      if (std::max(from, next) <= to) take(clip.Top + int(r), std::max(from, next), to);
       next = std::max(next, to + 1);
     }
   }
+}
+
+std::vector<TPoint> WidePixels(const std::vector<TPoint> &path, int width, const TRect &clip)
+{
+  std::vector<TPoint> out;
+  WideRuns(path, width, clip, [&](int y, int from, int to) {
+    for (int x = from; x <= to; ++x) out.push_back({x, y});
+  });
   return out;
 }
 
@@ -194,6 +203,11 @@ void Canvas::PathPixels(const std::vector<TPoint> &points, bool dotted, int marg
 // background does.
 void Canvas::PlotOutline(std::vector<TPoint> &on, std::vector<TPoint> &off)
 {
+  // A copying pen may set a pixel twice to the same colour: only Not and Xor need each pixel once.
+  if (pen.Mode == PenMode::Copy && off.empty()) {
+    PlotMask(on, pen.Color, pen.Mode);
+    return;
+  }
   SortUnique(on);
   SortUnique(off);
   Subtract(off, on);
@@ -221,7 +235,19 @@ void Canvas::Polyline(const std::vector<TPoint> &points)
   }
   std::vector<TPoint> path;
   PathPixels(points, false, pen.Width, path, off);
-  std::vector<TPoint> wide = WidePixels(path, pen.Width, {0, 0, image_->width(), image_->height()});
+  const TRect clip{0, 0, image_->width(), image_->height()};
+  if (pen.Mode == PenMode::Copy) {
+    // Each run once, painted whole: nothing else to paint, and no list of the pixels.
+    uchar *const bits = image_->bits();
+    const qsizetype stride = image_->bytesPerLine();
+    const QRgb pixel = ToPixel(pen.Color);
+    WideRuns(path, pen.Width, clip, [&](int y, int from, int to) {
+      QRgb *const row = reinterpret_cast<QRgb *>(bits + y * stride);
+      std::fill(row + from, row + to + 1, pixel);
+    });
+    return;
+  }
+  std::vector<TPoint> wide = WidePixels(path, pen.Width, clip);
   PlotOutline(wide, off);
 }
 
@@ -256,8 +282,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
   if (brush.Style == BrushStyle::Solid) {
     const int fx1 = outline ? std::max(x1, ix1) : x1, fy1 = outline ? std::max(y1, iy1) : y1;
     const int fx2 = outline ? std::min(x2, ix2) : x2, fy2 = outline ? std::min(y2, iy2) : y2;
-    for (int y = std::max(0, fy1); y < std::min(image_->height(), fy2); ++y)
-      for (int x = std::max(0, fx1); x < std::min(image_->width(), fx2); ++x) Plot(x, y, brush.Color, pen.Mode);
+    const int left = std::max(0, fx1), right = std::min(image_->width(), fx2);
+    for (int y = std::max(0, fy1); y < std::min(image_->height(), fy2); ++y) {
+      if (pen.Mode == PenMode::Copy && left < right) {
+        QRgb *const row = reinterpret_cast<QRgb *>(image_->scanLine(y));
+        std::fill(row + left, row + right, ToPixel(brush.Color));
+        continue;
+      }
+      for (int x = left; x < right; ++x) Plot(x, y, brush.Color, pen.Mode);
+    }
   }
   if (!outline) return;
   if (pen.Style == PenStyle::Dot && w == 1) {
@@ -367,11 +400,34 @@ void Canvas::DrawFigure(raster::Figure figure, Part part, TPoint start, TPoint e
     return false;
   };
 
+  // A copying pen without dots paints each pixel as it is found, the brush's rows whole: the
+  // outline's runs and the inside's are apart, and the radii or chord come after both, so each
+  // pixel ends as when every pixel is kept for one of them only. Not and Xor pens must touch each
+  // pixel once, and a dotted one walks the outline in order: they collect the pixels first.
+  const bool direct = pen.Mode == PenMode::Copy && !dotted;
+  uchar *const bits = direct ? image_->bits() : nullptr;
+  const qsizetype stride = image_->bytesPerLine();
+  const QRgb penPixel = ToPixel(pen.Color), brushPixel = ToPixel(brush.Color);
+  auto line = [&](std::int64_t y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
+
   std::vector<TPoint> band, inside;
   const bool fills = brush.Style == BrushStyle::Solid && part != Part::Arc;
   raster::SplitRows(outer, inner, {0, 0, image_->width(), image_->height()},
                     [&](std::int64_t y, raster::Span run, bool edge) {
                       if (!(outline && edge) && !fills) return;  // nothing will paint the inside
+                      if (direct) {
+                        QRgb *const row = line(y);
+                        if (outline && edge) {
+                          for (std::int64_t x = run.From; x <= run.To; ++x)
+                            if (onSweep(x, y)) row[x] = penPixel;
+                        } else if (part == Part::Whole) {
+                          std::fill(row + run.From, row + run.To + 1, brushPixel);
+                        } else {
+                          for (std::int64_t x = run.From; x <= run.To; ++x)
+                            if (filled(x, y)) row[x] = brushPixel;
+                        }
+                        return;
+                      }
                       for (std::int64_t x = run.From; x <= run.To; ++x) {
                         if (outline && edge) {
                           if (onSweep(x, y)) band.push_back({int(x), int(y)});
@@ -397,6 +453,11 @@ void Canvas::DrawFigure(raster::Figure figure, Part part, TPoint start, TPoint e
     for (const TPoint &q : steps)
       if (outer.Row(q.Y).Contains(q.X) && q.X >= 0 && q.Y >= 0 && q.X < image_->width() && q.Y < image_->height())
         lines.push_back(q);
+  }
+
+  if (direct) {
+    for (const TPoint &q : lines) line(q.Y)[q.X] = penPixel;
+    return;
   }
 
   std::vector<TPoint> on, off;
@@ -502,6 +563,13 @@ void Canvas::StretchDraw(const TRect &dest, const QImage &source)
   CopyRect(dest, source, {0, 0, source.width(), source.height()});
 }
 
+namespace {
+PIXEL_LOOP void CopyOpaque(const QRgb *from, QRgb *to, int count)
+{
+  for (int i = 0; i < count; ++i) to[i] = 0xFF000000u | from[i];
+}
+} // namespace
+
 void Canvas::CopyRect(const TRect &dest, const QImage &source, const TRect &sourceRect)
 {
   if (dest.IsEmpty() || sourceRect.IsEmpty() || source.isNull()) return;
@@ -512,6 +580,18 @@ void Canvas::CopyRect(const TRect &dest, const QImage &source, const TRect &sour
   const int dw = dest.Width(), dh = dest.Height();
   const int sw = sourceRect.Width(), sh = sourceRect.Height();
   const TRect clip = dest.Intersected({0, 0, image_->width(), image_->height()});
+  if (!alpha && dw == sw && dh == sh) {
+    // Unscaled and opaque: each row's run inside the source, copied as it is.
+    const int shift = sourceRect.Left - dest.Left;
+    const int left = std::max(clip.Left, -shift), right = std::min(clip.Right, src.width() - shift);
+    for (int y = clip.Top; y < clip.Bottom && left < right; ++y) {
+      const int sy = sourceRect.Top + (y - dest.Top);
+      if (sy < 0 || sy >= src.height()) continue;
+      CopyOpaque(reinterpret_cast<const QRgb *>(src.constScanLine(sy)) + left + shift,
+                 reinterpret_cast<QRgb *>(image_->scanLine(y)) + left, right - left);
+    }
+    return;
+  }
   for (int y = clip.Top; y < clip.Bottom; ++y) {
     const int sy = sourceRect.Top + int((std::int64_t(y - dest.Top) * sh) / dh);
     if (sy < 0 || sy >= src.height()) continue;

@@ -581,3 +581,75 @@ TEST(CanvasFigures, HugeCoordinatesDrawNothingAndOffImageFiguresAreClipped)
 }
 
 } // namespace
+
+namespace {
+
+// A copying pen paints as it finds pixels; Not and Xor pens collect them and touch each once.
+// On black, xor with a colour gives that colour wherever a pixel is touched once, so every figure
+// drawn both ways must come out the same, whatever its pen, brush and part.
+TEST(CanvasFigures, CopyingPenPaintsWhatTouchingEachPixelOnceWould)
+{
+  const TColor brush = RGBColor(30, 160, 90);
+  const std::function<void(Canvas &)> figures[] = {
+      [](Canvas &cv) { cv.Ellipse(3, 2, 37, 25); },
+      [](Canvas &cv) { cv.Ellipse(-10, -6, 50, 20); },
+      [](Canvas &cv) { cv.RoundRect(2, 3, 36, 27, 14, 9); },
+      [](Canvas &cv) { cv.Arc(2, 2, 38, 28, 37, 3, 3, 27); },
+      [](Canvas &cv) { cv.Pie(2, 2, 38, 28, 38, 15, 20, 0); },
+      [](Canvas &cv) { cv.Pie(4, 1, 33, 29, 5, 28, 33, 1); },
+      [](Canvas &cv) { cv.Chord(2, 2, 38, 28, 38, 15, 2, 20); },
+      [](Canvas &cv) { cv.Rectangle(4, 3, 33, 26); },
+      [](Canvas &cv) { cv.Polyline({{35, 3}, {35, 25}, {4, 25}}); },
+  };
+  for (const PenStyle style : {PenStyle::Solid, PenStyle::InsideFrame, PenStyle::Clear}) {
+    for (const int width : {1, 2, 5, 12}) {
+      for (const BrushStyle fill : {BrushStyle::Solid, BrushStyle::Clear}) {
+        for (size_t f = 0; f < std::size(figures); ++f) {
+          SCOPED_TRACE(testing::Message() << "figure " << f << " width " << width << " style " << int(style)
+                                          << " brush " << int(fill));
+          auto draw = [&](PenMode mode) {
+            QImage img(40, 30, QImage::Format_RGB32);
+            img.fill(Qt::black);
+            Canvas cv(img);
+            cv.pen = Pen{Ink, width, style, mode};
+            cv.brush = Brush{brush, fill};
+            figures[f](cv);
+            return img;
+          };
+          EXPECT_EQ(draw(PenMode::Copy), draw(PenMode::Xor));
+        }
+      }
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// An unscaled opaque copy, against the rule it keeps: each pixel from its place in the source,
+// where that lies inside the source; the rest left as it was. The source rectangle and the
+// destination both reach past their images.
+TEST(Canvas, UnscaledCopyTakesEachPixelFromItsPlaceInTheSource)
+{
+  QImage src(7, 5, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) src.setPixel(x, y, qRgb(10 * x, 20 * y, 7));
+  const struct {
+    TRect dest, from;
+  } cases[] = {{{2, 1, 7, 4}, {1, 1, 6, 4}}, {{-3, -2, 6, 5}, {-1, -3, 8, 4}}, {{5, 3, 14, 9}, {0, 0, 9, 6}}, {{0, 0, 12, 12}, {-4, -4, 8, 8}}};
+  for (const auto &c : cases) {
+    QImage img = Blank(10, 8);
+    Canvas cv(img);
+    cv.CopyRect(c.dest, src, c.from);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const int sx = x - c.dest.Left + c.from.Left, sy = y - c.dest.Top + c.from.Top;
+        const bool inside = x >= c.dest.Left && x < c.dest.Right && y >= c.dest.Top && y < c.dest.Bottom &&
+                            sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height();
+        EXPECT_EQ(img.pixel(x, y), inside ? src.pixel(sx, sy) : ToPixel(Bg)) << x << "," << y;
+      }
+  }
+}
+
+} // namespace
