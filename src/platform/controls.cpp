@@ -693,6 +693,16 @@ void PaintBox::resizeEvent(QResizeEvent *)
 PageControl::PageControl(QWidget *parent, const QString &name) : QTabWidget(parent)
 {
   Name(this, name);
+  // While its tabs are added before the first show, the bar is kept out of the way: a shown bar
+  // measures every tab's caption again at each new tab. It comes back when the control is
+  // polished for its first show, and then lays its tabs out once.
+  tabBar()->hide();
+}
+
+bool PageControl::event(QEvent *e)
+{
+  if (e->type() == QEvent::Polish) tabBar()->show();
+  return QTabWidget::event(e);
 }
 
 QWidget *PageControl::AddPage(const QString &name, const QString &caption)

@@ -289,6 +289,9 @@ public:
   PageControl(QWidget *parent, const QString &name);
   // A page (tab sheet) with its caption.
   QWidget *AddPage(const QString &name, const QString &caption);
+
+protected:
+  bool event(QEvent *e) override;
 };
 
 // Menus: an item's caption keeps its "&" access key, its hint goes to the hint handler when it
