@@ -105,7 +105,9 @@ void BM_StartUpAllWindows(benchmark::State &state)
 }
 
 // The same windows in plain Qt: each text control of the same kind with the same text and font;
-// a label placed at a point is sized to its text, as ours are, and the others take our places.
+// a label placed at a point is left for Qt to size to its text when its window is first shown,
+// as plain Qt does and as ours are (measuring them here would time work our side no longer does
+// at start-up), and the others take our places.
 // With `others`, every other control of ours is there too as the Qt widget it is built on.
 std::unique_ptr<QWidget> BareWindow(const WindowShape &s, bool others)
 {
@@ -117,7 +119,6 @@ std::unique_ptr<QWidget> BareWindow(const WindowShape &s, bool others)
     case TextControl::Label: {
       auto *l = new QLabel(c.text, w.get());
       l->setFont(c.font);
-      l->adjustSize();
       l->move(c.geometry.topLeft());
       break;
     }
