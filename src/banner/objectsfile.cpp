@@ -170,8 +170,9 @@ int IdentOf(const StreamValue &v, const std::array<const char *, N> &idents)
   return i;
 }
 
-// The bitmap in a "Picture.Data" block: its class name, its length, its file.
-QImage PictureOf(const StreamValue &v, QString &reason)
+// The bitmap in a "Picture.Data" block: its class name, its length, its file. `pixelsLeft` is what
+// the file's pictures may still take, which this one's pixels use up before it is decoded.
+QImage PictureOf(const StreamValue &v, QString &reason, qint64 &pixelsLeft)
 {
   if (v.Type != ValueType::Binary) throw BadValue();
   const QByteArray &block = v.Bytes;
@@ -188,7 +189,11 @@ QImage PictureOf(const StreamValue &v, QString &reason)
   try {
     const BmpInfo info = ReadBmpInfo(bmp);
     // No picture larger than the largest banner is decoded: the program never makes one.
-    if (qint64(info.width) * info.height > qint64(MaxBannerWidth) * MaxBannerHeight) throw OutOfLimits();
+    const qint64 pixels = qint64(info.width) * info.height;
+    if (pixels > qint64(MaxBannerWidth) * MaxBannerHeight) throw OutOfLimits();
+    // A small file of tightly packed pictures must not unpack into gigabytes.
+    if (pixels > pixelsLeft) throw OutOfLimits();
+    pixelsLeft -= pixels;
     return DecodeBmp(bmp);
   } catch (const FileError &e) {
     if (e.Reason() == BmpTooLargeReason) throw OutOfLimits();
@@ -278,9 +283,9 @@ void ApplyText(BannerObjectData &o, const QString &name, const StreamValue &v)
   else throw NoSuchProperty();
 }
 
-void ApplyImage(BannerObjectData &o, const QString &name, const StreamValue &v, QString &reason)
+void ApplyImage(BannerObjectData &o, const QString &name, const StreamValue &v, QString &reason, qint64 &pixelsLeft)
 {
-  if (name == QLatin1String("Picture.Data")) o.Picture = PictureOf(v, reason);
+  if (name == QLatin1String("Picture.Data")) o.Picture = PictureOf(v, reason, pixelsLeft);
   else if (name == QLatin1String("PopupMenu")) o.PopupMenu = MenuReference(v);
   else if (name == QLatin1String("Transparent")) o.Transparent = BooleanOf(v);
   else throw NoSuchProperty();
@@ -404,6 +409,7 @@ BannerFileContents DecodeBannerObjects(const QByteArray &bytes, const BannerPane
   out.Panel.Tag = 0;
   QSet<QString> taken;
   for (const QString &n : namesInUse) taken.insert(n.toUpper());
+  qint64 pixelsLeft = MaxPicturePixels;
   ComponentReader r(bytes);
   try {
     // The first record is the panel's whatever its header says.
@@ -433,6 +439,10 @@ BannerFileContents DecodeBannerObjects(const QByteArray &bytes, const BannerPane
         const int length = quint8(head[4]);
         throw StreamError(QStringLiteral("Class %1 not found").arg(FromAnsi(r.Peek(5 + length).mid(5))));
       }
+      // The banner window draws its objects as sibling controls, which the toolkit paints with
+      // one level of recursion each: far more than any hand-made banner holds would overflow
+      // the stack at the first repaint.
+      if (out.Objects.size() >= size_t(MaxBannerObjects)) throw StreamError(stream_text::ReadError);
       out.Objects.push_back(NewBannerObject(kind));
       BannerObjectData &o = out.Objects.back();
       o.PopupMenu = kind == BannerClass::Text ? TextMenuReference : kind == BannerClass::Image ? ImageMenuReference : QString();
@@ -447,7 +457,7 @@ BannerFileContents DecodeBannerObjects(const QByteArray &bytes, const BannerPane
         if (ApplyCommon(o, property, v)) return;
         switch (kind) {
         case BannerClass::Text: ApplyText(o, property, v); break;
-        case BannerClass::Image: ApplyImage(o, property, v, reason); break;
+        case BannerClass::Image: ApplyImage(o, property, v, reason, pixelsLeft); break;
         case BannerClass::Shape: ApplyShape(o, property, v); break;
         }
       });

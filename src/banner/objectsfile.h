@@ -23,8 +23,10 @@
 // with its own kind of value, and no size that the program's dialogs cannot make: a banner of 10
 // to 628 by 10 to 340, image and shape boxes no larger than the largest banner, positions within
 // +-32767, pen widths 1 to 6, font heights up to those of 80 points, pictures of no more pixels
-// than the largest banner. Every length is checked against the bytes left before anything is
+// than the largest banner, and for the whole file at most MaxBannerObjects objects and pictures
+// of MaxPicturePixels in all. Every length is checked against the bytes left before anything is
 // taken.
+#include "banner/bannersize.h"
 #include "banner/textfields.h"
 #include "platform/canvas.h"
 #include "platform/componentstream.h"
@@ -129,3 +131,8 @@ inline constexpr int MaxTextBox = 32767;
 // given in points are.
 inline constexpr int MaxFontHeight = (MaxFontSize * 96 + 36) / 72;
 inline constexpr int MaxPenWidth = 6;
+// Objects in one file: far beyond what anyone places on a banner by hand, far below the number
+// of sibling controls whose painting overflows the stack.
+inline constexpr int MaxBannerObjects = 4096;
+// The pixels of all the file's pictures together: those of 64 of the largest banners.
+inline constexpr qint64 MaxPicturePixels = qint64(64) * MaxBannerWidth * MaxBannerHeight;

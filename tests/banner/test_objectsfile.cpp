@@ -380,6 +380,52 @@ TEST(ObjectsFile, PicturesTheProgramCannotMakeAreRefused)
   for (const auto &c : cases) EXPECT_EQ(Decode(c.bytes).Error, c.error) << c.what;
 }
 
+// A small file can hold more objects than the window can draw (each object a control, painted
+// a level deeper than the one before) and pictures that unpack into gigabytes; the reader stops
+// at the limit with the objects before it, as at any other size the program cannot make.
+TEST(ObjectsFile, AFileHoldsAtMostSoManyObjectsAndPicturePixels)
+{
+  auto shapes = [](int count) {
+    QByteArray bytes = PanelBytes();
+    for (int i = 0; i < count; ++i) bytes += Record("TDrawShape", QByteArray("S" + QByteArray::number(i)).constData(), QByteArray());
+    return bytes;
+  };
+  const BannerFileContents most = Decode(shapes(MaxBannerObjects));
+  EXPECT_TRUE(most.Complete()) << most.Error.toStdString();
+  EXPECT_EQ(most.Objects.size(), size_t(MaxBannerObjects));
+  const BannerFileContents over = Decode(shapes(MaxBannerObjects + 1));
+  EXPECT_EQ(over.Error, QStringLiteral("Stream read error"));
+  EXPECT_EQ(over.Objects.size(), size_t(MaxBannerObjects));
+
+  // Pictures of the largest banner's size, a bit a pixel: 27 KB each in the file.
+  BmpSpec spec;
+  spec.width = MaxBannerWidth;
+  spec.height = MaxBannerHeight;
+  spec.bitCount = 1;
+  spec.palette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+  spec.pixels = QByteArray((MaxBannerWidth + 31) / 32 * 4 * MaxBannerHeight, '\x55');
+  const QByteArray bmp = BuildBmp(spec);
+  QByteArray data = Short("TBitmap") + QByteArray(4, '\0') + bmp;
+  PutU32(data, 8, quint32(bmp.size()));
+  QByteArray value = Hex("0a") + QByteArray(4, '\0') + data;
+  PutU32(value, 1, quint32(data.size()));
+  const int fit = int(MaxPicturePixels / (qint64(MaxBannerWidth) * MaxBannerHeight));
+  auto images = [&](int count) {
+    QByteArray bytes = PanelBytes();
+    for (int i = 0; i < count; ++i)
+      bytes += Record("TDrawImage", QByteArray("I" + QByteArray::number(i)).constData(), Short("Picture.Data") + value);
+    return bytes;
+  };
+  const BannerFileContents all = Decode(images(fit));
+  EXPECT_TRUE(all.Complete()) << all.Error.toStdString();
+  ASSERT_EQ(all.Objects.size(), size_t(fit));
+  EXPECT_EQ(all.Objects.back().Picture.size(), QSize(MaxBannerWidth, MaxBannerHeight));
+  const BannerFileContents more = Decode(images(fit + 1));
+  EXPECT_EQ(more.Error, QStringLiteral("Stream read error"));
+  ASSERT_EQ(more.Objects.size(), size_t(fit + 1));
+  EXPECT_TRUE(more.Objects.back().Picture.isNull()) << "the picture past the limit is not decoded";
+}
+
 TEST(ObjectsFile, ValuesInOtherFormsTheClassLibraryAccepts)
 {
   const QByteArray bytes = PanelBytes() + Record("TDrawLabel", "TEXT1_a",
