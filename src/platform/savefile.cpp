@@ -14,6 +14,7 @@
 #include <thread>
 #include <utility>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,6 +134,13 @@ bool Flushed(int result) { return result == 0 || errno == EINVAL; }
 // Threads that flush a batch's files side by side.
 constexpr size_t kFlushThreads = 8;
 
+// How many times this thread has given up the processor to wait (for the disk, say); -1 unknown.
+long WaitsSoFar()
+{
+  rusage usage {};
+  return ::getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nvcsw : -1;
+}
+
 } // namespace
 
 void SaveFileAtomically(const QString &path, const QByteArray &bytes)
@@ -183,12 +191,22 @@ void SaveBatch::FlushOpenFiles()
     for (size_t i; (i = next.fetch_add(1)) < open.size();)
       errors[i] = Flushed(::fdatasync(open[i]->file.temporary.fd_)) ? 0 : errno;
   };
+  // The first flush shows whether there is a disk to wait for: a file system held in memory has
+  // none, and threads would only cost their start (most while other programs keep the processors
+  // busy).
+  const long waits = WaitsSoFar();
+  if (!open.empty()) {
+    next = 1;
+    errors[0] = Flushed(::fdatasync(open[0]->file.temporary.fd_)) ? 0 : errno;
+  }
   std::vector<std::thread> helpers;
   helpers.reserve(kFlushThreads);
-  try {
-    for (size_t t = 1; t < std::min<size_t>(kFlushThreads, open.size()); ++t) helpers.emplace_back(flush);
-  } catch (const std::system_error &) {
-    // Without more threads this one makes the remaining flushes alone.
+  if (open.size() > 2 && (waits < 0 || WaitsSoFar() != waits)) {
+    try {
+      for (size_t t = 1; t < std::min<size_t>(kFlushThreads, open.size() - 1); ++t) helpers.emplace_back(flush);
+    } catch (const std::system_error &) {
+      // Without more threads this one makes the remaining flushes alone.
+    }
   }
   flush();
   for (std::thread &helper : helpers) helper.join();
