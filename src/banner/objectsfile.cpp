@@ -317,8 +317,8 @@ bool ValidComponentName(const QString &name)
 }
 
 // Reads the properties of one record, applying each as it comes. `component` names the
-// component in error texts.
-void ReadProperties(ComponentReader &r, const QString &component,
+// component in error texts; `textLeft` is how many characters the file's strings may still hold.
+void ReadProperties(ComponentReader &r, const QString &component, qint64 &textLeft,
                     const std::function<void(const QString &, const StreamValue &, QString &)> &apply)
 {
   while (const std::optional<QString> property = r.NextProperty()) {
@@ -329,6 +329,12 @@ void ReadProperties(ComponentReader &r, const QString &component,
     } catch (const StreamError &e) {
       if (e.Message() != stream_text::InvalidPropertyValue) throw;
       throw StreamError(stream_text::ErrorReading(component, *property, e.Message()));
+    }
+    // A label lays out its whole text at every change: megabytes of captions would hold the
+    // window up for minutes.
+    if (v.IsString()) {
+      if (v.Text.size() > textLeft) throw StreamError(stream_text::ReadError);
+      textLeft -= v.Text.size();
     }
     try {
       apply(*property, v, reason);
@@ -410,13 +416,14 @@ BannerFileContents DecodeBannerObjects(const QByteArray &bytes, const BannerPane
   QSet<QString> taken;
   for (const QString &n : namesInUse) taken.insert(n.toUpper());
   qint64 pixelsLeft = MaxPicturePixels;
+  qint64 textLeft = MaxFileText;
   ComponentReader r(bytes);
   try {
     // The first record is the panel's whatever its header says.
     r.ReadSignature();
     r.ReadName();
     r.ReadName();
-    ReadProperties(r, PanelName, [&](const QString &name, const StreamValue &v, QString &reason) { ApplyPanel(out.Panel, name, v, reason); });
+    ReadProperties(r, PanelName, textLeft, [&](const QString &name, const StreamValue &v, QString &reason) { ApplyPanel(out.Panel, name, v, reason); });
 
     while (!r.AtEnd()) {
       // The record's kind is told by the sixth character of its class name, looked at ahead.
@@ -428,7 +435,7 @@ BannerFileContents DecodeBannerObjects(const QByteArray &bytes, const BannerPane
         r.ReadSignature();
         r.ReadName();
         r.ReadName();
-        ReadProperties(r, QStringLiteral("imLBase"), [](const QString &, const StreamValue &, QString &) { throw NoSuchProperty(); });
+        ReadProperties(r, QStringLiteral("imLBase"), textLeft, [](const QString &, const StreamValue &, QString &) { throw NoSuchProperty(); });
         continue;
       }
       BannerClass kind;
@@ -453,7 +460,7 @@ BannerFileContents DecodeBannerObjects(const QByteArray &bytes, const BannerPane
       if (taken.contains(name.toUpper())) throw StreamError(stream_text::DuplicateName(name));
       taken.insert(name.toUpper());
       o.Name = name;
-      ReadProperties(r, name, [&](const QString &property, const StreamValue &v, QString &reason) {
+      ReadProperties(r, name, textLeft, [&](const QString &property, const StreamValue &v, QString &reason) {
         if (ApplyCommon(o, property, v)) return;
         switch (kind) {
         case BannerClass::Text: ApplyText(o, property, v); break;

@@ -23,8 +23,8 @@
 // with its own kind of value, and no size that the program's dialogs cannot make: a banner of 10
 // to 628 by 10 to 340, image and shape boxes no larger than the largest banner, positions within
 // +-32767, pen widths 1 to 6, font heights up to those of 80 points, pictures of no more pixels
-// than the largest banner, and for the whole file at most MaxBannerObjects objects and pictures
-// of MaxPicturePixels in all. Every length is checked against the bytes left before anything is
+// than the largest banner, and for the whole file at most MaxBannerObjects objects, pictures
+// of MaxPicturePixels and strings of MaxFileText characters in all. Every length is checked against the bytes left before anything is
 // taken.
 #include "banner/bannersize.h"
 #include "banner/textfields.h"
@@ -136,3 +136,6 @@ inline constexpr int MaxPenWidth = 6;
 inline constexpr int MaxBannerObjects = 4096;
 // The pixels of all the file's pictures together: those of 64 of the largest banners.
 inline constexpr qint64 MaxPicturePixels = qint64(64) * MaxBannerWidth * MaxBannerHeight;
+// The characters of all the file's strings together (texts, paths, font names, the colour
+// list): far more than a banner can show.
+inline constexpr qint64 MaxFileText = 1024 * 1024;

@@ -424,6 +424,19 @@ TEST(ObjectsFile, AFileHoldsAtMostSoManyObjectsAndPicturePixels)
   EXPECT_EQ(more.Error, QStringLiteral("Stream read error"));
   ASSERT_EQ(more.Objects.size(), size_t(fit + 1));
   EXPECT_TRUE(more.Objects.back().Picture.isNull()) << "the picture past the limit is not decoded";
+
+  // Texts: the panel's colour list and the captions count together.
+  auto caption = [](qint64 length) {
+    QByteArray text = Hex("0c") + QByteArray(4, '\0') + QByteArray(length, 'W');
+    PutU32(text, 1, quint32(length));
+    return PanelBytes() + Record("TDrawLabel", "T1", Short("Caption") + text);
+  };
+  const qint64 listLength = CircularPanel().Hint.size();
+  const BannerFileContents longest = Decode(caption(MaxFileText - listLength));
+  EXPECT_TRUE(longest.Complete()) << longest.Error.toStdString();
+  ASSERT_EQ(longest.Objects.size(), size_t(1));
+  EXPECT_EQ(longest.Objects[0].Caption.size(), MaxFileText - listLength);
+  EXPECT_EQ(Decode(caption(MaxFileText - listLength + 1)).Error, QStringLiteral("Stream read error"));
 }
 
 TEST(ObjectsFile, ValuesInOtherFormsTheClassLibraryAccepts)
