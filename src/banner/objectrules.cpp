@@ -5,6 +5,7 @@
 #include "platform/fileerror.h"
 #include "platform/imagelimits.h"
 #include "platform/jpeg.h"
+#include "platform/pixelloop.h"
 #include "platform/savefile.h"
 
 int DraggedPosition(int position, int dragAt, int mouseAt, int size, int limit)
@@ -15,15 +16,19 @@ int DraggedPosition(int position, int dragAt, int mouseAt, int size, int limit)
   return p;
 }
 
+namespace {
+PIXEL_LOOP void KeyRow(QRgb *line, int width, QRgb key)
+{
+  for (int x = 0; x < width; ++x) line[x] = (line[x] | 0xFF000000u) == key ? 0 : (line[x] | 0xFF000000u);
+}
+} // namespace
+
 QImage KeyedPicture(const QImage &picture)
 {
   if (picture.isNull()) return {};
   QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
   const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xFF000000u;
-  for (int y = 0; y < keyed.height(); ++y) {
-    auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-    for (int x = 0; x < keyed.width(); ++x) line[x] = (line[x] | 0xFF000000u) == key ? 0 : (line[x] | 0xFF000000u);
-  }
+  for (int y = 0; y < keyed.height(); ++y) KeyRow(reinterpret_cast<QRgb *>(keyed.scanLine(y)), keyed.width(), key);
   return keyed;
 }
 

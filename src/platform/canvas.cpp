@@ -568,6 +568,11 @@ PIXEL_LOOP void CopyOpaque(const QRgb *from, QRgb *to, int count)
 {
   for (int i = 0; i < count; ++i) to[i] = 0xFF000000u | from[i];
 }
+
+PIXEL_LOOP void CopyOpaqueColumns(const QRgb *from, const int *columns, QRgb *to, int count)
+{
+  for (int i = 0; i < count; ++i) to[i] = 0xFF000000u | from[columns[i]];
+}
 } // namespace
 
 void Canvas::CopyRect(const TRect &dest, const QImage &source, const TRect &sourceRect)
@@ -589,6 +594,25 @@ void Canvas::CopyRect(const TRect &dest, const QImage &source, const TRect &sour
       if (sy < 0 || sy >= src.height()) continue;
       CopyOpaque(reinterpret_cast<const QRgb *>(src.constScanLine(sy)) + left + shift,
                  reinterpret_cast<QRgb *>(image_->scanLine(y)) + left, right - left);
+    }
+    return;
+  }
+  if (!alpha) {
+    // Opaque: each column's place in the source is worked out once for all the rows. The places
+    // only grow from left to right, so the columns that have one are side by side.
+    std::vector<int> columns;
+    int first = clip.Left;
+    for (int x = clip.Left; x < clip.Right; ++x) {
+      const int sx = sourceRect.Left + int((std::int64_t(x - dest.Left) * sw) / dw);
+      if (sx < 0 || sx >= src.width()) continue;
+      if (columns.empty()) first = x;
+      columns.push_back(sx);
+    }
+    for (int y = clip.Top; y < clip.Bottom && !columns.empty(); ++y) {
+      const int sy = sourceRect.Top + int((std::int64_t(y - dest.Top) * sh) / dh);
+      if (sy < 0 || sy >= src.height()) continue;
+      CopyOpaqueColumns(reinterpret_cast<const QRgb *>(src.constScanLine(sy)), columns.data(),
+                        reinterpret_cast<QRgb *>(image_->scanLine(y)) + first, int(columns.size()));
     }
     return;
   }

@@ -653,3 +653,32 @@ TEST(Canvas, UnscaledCopyTakesEachPixelFromItsPlaceInTheSource)
 }
 
 } // namespace
+
+namespace {
+
+// A stretched opaque copy, against the rule it keeps: each pixel from the source place its
+// column and row scale to, where that lies inside the source; the rest left as it was.
+TEST(Canvas, StretchedCopyTakesEachPixelFromItsScaledPlace)
+{
+  QImage src(7, 5, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) src.setPixel(x, y, qRgb(10 * x, 20 * y, 7));
+  const struct {
+    TRect dest, from;
+  } cases[] = {{{1, 1, 9, 7}, {0, 0, 7, 5}}, {{-4, -3, 13, 11}, {-2, -1, 9, 6}}, {{2, 2, 5, 4}, {0, 0, 7, 5}}, {{0, 0, 10, 8}, {3, 2, 5, 4}}};
+  for (const auto &c : cases) {
+    QImage img = Blank(10, 8);
+    Canvas cv(img);
+    cv.CopyRect(c.dest, src, c.from);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const bool inDest = x >= c.dest.Left && x < c.dest.Right && y >= c.dest.Top && y < c.dest.Bottom;
+        const int sx = c.from.Left + int(std::int64_t(x - c.dest.Left) * c.from.Width() / c.dest.Width());
+        const int sy = c.from.Top + int(std::int64_t(y - c.dest.Top) * c.from.Height() / c.dest.Height());
+        const bool inside = inDest && sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height();
+        EXPECT_EQ(img.pixel(x, y), inside ? src.pixel(sx, sy) : ToPixel(Bg)) << x << "," << y;
+      }
+  }
+}
+
+} // namespace
