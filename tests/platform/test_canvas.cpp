@@ -627,45 +627,20 @@ TEST(CanvasFigures, CopyingPenPaintsWhatTouchingEachPixelOnceWould)
 
 namespace {
 
-// An unscaled opaque copy, against the rule it keeps: each pixel from its place in the source,
-// where that lies inside the source; the rest left as it was. The source rectangle and the
-// destination both reach past their images.
-TEST(Canvas, UnscaledCopyTakesEachPixelFromItsPlaceInTheSource)
+// An opaque copy, unscaled or stretched, against the rule it keeps: each pixel from the source
+// place its column and row scale to, where that lies inside the source; the rest left as it was.
+// The source rectangles and the destinations reach past their images.
+TEST(Canvas, OpaqueCopyTakesEachPixelFromItsScaledPlace)
 {
   QImage src(7, 5, QImage::Format_RGB32);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x) src.setPixel(x, y, qRgb(10 * x, 20 * y, 7));
   const struct {
     TRect dest, from;
-  } cases[] = {{{2, 1, 7, 4}, {1, 1, 6, 4}}, {{-3, -2, 6, 5}, {-1, -3, 8, 4}}, {{5, 3, 14, 9}, {0, 0, 9, 6}}, {{0, 0, 12, 12}, {-4, -4, 8, 8}}};
-  for (const auto &c : cases) {
-    QImage img = Blank(10, 8);
-    Canvas cv(img);
-    cv.CopyRect(c.dest, src, c.from);
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) {
-        const int sx = x - c.dest.Left + c.from.Left, sy = y - c.dest.Top + c.from.Top;
-        const bool inside = x >= c.dest.Left && x < c.dest.Right && y >= c.dest.Top && y < c.dest.Bottom &&
-                            sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height();
-        EXPECT_EQ(img.pixel(x, y), inside ? src.pixel(sx, sy) : ToPixel(Bg)) << x << "," << y;
-      }
-  }
-}
-
-} // namespace
-
-namespace {
-
-// A stretched opaque copy, against the rule it keeps: each pixel from the source place its
-// column and row scale to, where that lies inside the source; the rest left as it was.
-TEST(Canvas, StretchedCopyTakesEachPixelFromItsScaledPlace)
-{
-  QImage src(7, 5, QImage::Format_RGB32);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 7; ++x) src.setPixel(x, y, qRgb(10 * x, 20 * y, 7));
-  const struct {
-    TRect dest, from;
-  } cases[] = {{{1, 1, 9, 7}, {0, 0, 7, 5}}, {{-4, -3, 13, 11}, {-2, -1, 9, 6}}, {{2, 2, 5, 4}, {0, 0, 7, 5}}, {{0, 0, 10, 8}, {3, 2, 5, 4}}};
+  } cases[] = {// unscaled
+               {{2, 1, 7, 4}, {1, 1, 6, 4}}, {{-3, -2, 6, 5}, {-1, -3, 8, 4}}, {{5, 3, 14, 9}, {0, 0, 9, 6}}, {{0, 0, 12, 12}, {-4, -4, 8, 8}},
+               // stretched and shrunk
+               {{1, 1, 9, 7}, {0, 0, 7, 5}}, {{-4, -3, 13, 11}, {-2, -1, 9, 6}}, {{2, 2, 5, 4}, {0, 0, 7, 5}}, {{0, 0, 10, 8}, {3, 2, 5, 4}}};
   for (const auto &c : cases) {
     QImage img = Blank(10, 8);
     Canvas cv(img);
