@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
+#include <QScreen>
 #include <QWindow>
 
 #include <map>
@@ -30,6 +31,7 @@ Form::Form(const QString &name, TColor colour) : QWidget(nullptr), colour_(colou
   SetFormFont(font_);
   ApplyFlags();
   SetColor(colour_);
+  NoteScreen();
   Application::Instance().Register(this);
 }
 
@@ -53,6 +55,30 @@ void Form::ApplyFlags()
   const bool wasVisible = isVisible();
   setWindowFlags(f);
   if (wasVisible) show();
+}
+
+void Form::NoteScreen()
+{
+  // Until a window is first shown it has no screen of its own, and Qt looks one up from the
+  // window's position every time one of its controls takes up a font: a twentieth of start-up.
+  // Naming the screen that lookup finds, which is also the one Qt would make the window on,
+  // answers it at once; once shown, the window has its own screen and this is not used again.
+  if (!screenPending_ || windowHandle()) {
+    screenPending_ = false;
+    return;
+  }
+  QScreen *screen = QGuiApplication::screenAt(geometry().center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) setScreen(screen);
+}
+
+void Form::setVisible(bool visible)
+{
+  if (visible) {
+    NoteScreen();
+    screenPending_ = false;
+  }
+  QWidget::setVisible(visible);
 }
 
 void Form::SetBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox)
@@ -90,6 +116,7 @@ void Form::SetBounds(int left, int top, int outerWidth, int outerHeight)
   const int menu = clientTop_ > 0 ? LayoutMenuHeight : 0;
   move(left, top);
   SetClientSize(outerWidth - frame.width(), outerHeight - frame.height() - menu);
+  NoteScreen();
 }
 
 void Form::SetClientSize(int width, int height)

@@ -113,6 +113,8 @@ public:
   virtual void FormMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
   virtual void FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 
+  void setVisible(bool visible) override;
+
 protected:
   bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,6 +130,7 @@ protected:
 
 private:
   void ApplyFlags();
+  void NoteScreen();
   // Remembers a mouse event's exact position and gives its client point.
   QPoint NoteMouse(const QMouseEvent *e);
   void RunPaint();
@@ -151,6 +154,8 @@ private:
   int modalResult_ = mrNone;
   QEventLoop *modalLoop_ = nullptr;
   bool inputBlocked_ = false;
+  // The window has not been shown yet, so its screen is still the one named from its position.
+  bool screenPending_ = true;
   QPoint mouseAt_;
   std::optional<QPointF> mouseGlobal_;
   // The exact global position of the last mouse event the window received.
