@@ -243,7 +243,25 @@ QImage LoadIcoFile(const QString &path)
   }
 }
 
-QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &images, int size)
+const SlotImageCache::Slot *SlotImageCache::Find(const ByteSpan &span, int size) const
+{
+  const auto found = slots_.find({span.offset, span.length, size});
+  return found == slots_.end() ? nullptr : &found->second;
+}
+
+void SlotImageCache::Keep(const ByteSpan &span, int size, Slot slot)
+{
+  constexpr qint64 kKeptPixels = qint64(1) << 22;
+  const qint64 pixels = qint64(slot.picture.width()) * slot.picture.height();
+  if (pixels > kKeptPixels - pixels_) return;
+  pixels_ += pixels;
+  slots_.emplace(std::make_tuple(span.offset, span.length, size), std::move(slot));
+}
+
+namespace {
+
+QImage ForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size,
+               SlotImageCache *cache)
 {
   std::vector<IconEntry> declared;
   std::vector<ByteSpan> readable;
@@ -254,24 +272,58 @@ QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &im
     }
   }
   // Images that fail to decode give way to the next best, within one budget for all attempts, so
-  // that a group listing one broken image thousands of times stays cheap.
+  // that a group listing one broken image thousands of times stays cheap. A remembered image
+  // spends the budget as decoding it would, so that the same icon wins with or without a cache.
   qint64 budget = std::min<qint64>(kPixelBudget, ImagePixelLimit());
   for (std::size_t i : RankIconEntries(declared, size)) {
     const qint64 pixels = qint64(declared[i].width) * declared[i].height;
     if (pixels > budget) continue;
     budget -= pixels;
+    if (cache) {
+      if (const SlotImageCache::Slot *kept = cache->Find(readable[i], size)) {
+        if (kept->decoded) return kept->picture;
+        continue;
+      }
+    }
     const std::optional<IconEntry> entry = DecodeIfWithin(View(data, readable[i]), pixels);
-    if (!entry) continue;
-    if (entry->width == size && entry->height == size) return entry->image;
-    return entry->image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    SlotImageCache::Slot slot;
+    if (entry) {
+      slot.decoded = true;
+      slot.picture = entry->width == size && entry->height == size
+                         ? entry->image
+                         : entry->image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32);
+    }
+    if (cache) cache->Keep(readable[i], size, slot);
+    if (slot.decoded) return slot.picture;
   }
   return QImage();
+}
+
+} // namespace
+
+QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &images, int size)
+{
+  return ForSlot(data, images, size, nullptr);
+}
+
+QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &images, int size,
+                         SlotImageCache &cache)
+{
+  return ForSlot(data, images, size, &cache);
 }
 
 QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size)
 {
   QImage icon = IconForSlotOrNull(data, images, size);
+  if (icon.isNull()) Fail(kNoIconImage);
+  return icon;
+}
+
+QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size,
+                   SlotImageCache &cache)
+{
+  QImage icon = IconForSlotOrNull(data, images, size, cache);
   if (icon.isNull()) Fail(kNoIconImage);
   return icon;
 }

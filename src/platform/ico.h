@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <map>
+#include <tuple>
 #include <vector>
 
 struct IconEntry {
@@ -58,6 +60,32 @@ std::vector<ByteSpan> IcoImageSpans(const QByteArray &data);
 QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size = 32);
 // As IconForSlot, with a null image where it throws.
 QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &images, int size = 32);
+
+// What the images of one file's data gave for a slot, by their place in it and the slot's size:
+// the groups of a program share images, and a hostile table lists thousands of groups naming the
+// same few, each of which would otherwise be decoded again for every group. Pictures are kept
+// up to 4 Mi pixels in all (those past it are decoded each time); images that do not decode are
+// always remembered. For one file's data only, and for one thread.
+class SlotImageCache {
+public:
+  struct Slot {
+    bool decoded = false;  // false: the image does not decode within its declared size
+    QImage picture;        // the slot's picture when it does
+  };
+  const Slot *Find(const ByteSpan &span, int size) const;
+  void Keep(const ByteSpan &span, int size, Slot slot);
+
+private:
+  std::map<std::tuple<qint64, qint64, int>, Slot> slots_;
+  qint64 pixels_ = 0;
+};
+
+// As IconForSlot and IconForSlotOrNull, taking what `cache` already holds for an image instead of
+// decoding it again, and keeping what they decode there. The icon, or the error, is the same.
+QImage IconForSlot(const QByteArray &data, const std::vector<ByteSpan> &images, int size,
+                   SlotImageCache &cache);
+QImage IconForSlotOrNull(const QByteArray &data, const std::vector<ByteSpan> &images, int size,
+                         SlotImageCache &cache);
 
 // An icon file holding the one picture (1 to 256 pixels a side): 32-bit colour with the picture's
 // alpha, and the mask set where alpha is 0. Throws FileError for a picture of another size.

@@ -296,12 +296,12 @@ std::vector<ByteSpan> ModuleIcons::GroupImages(int index) const
 
 QImage ModuleIcons::GroupIcon(int index, int size) const
 {
-  return IconForSlot(data_, GroupImages(index), size);
+  return IconForSlot(data_, GroupImages(index), size, slots_);
 }
 
 QImage ModuleIcons::GroupIconOrNull(int index, int size) const
 {
   std::vector<ByteSpan> images;
   if (FindGroupImages(index, images)) return QImage();
-  return IconForSlotOrNull(data_, images, size);
+  return IconForSlotOrNull(data_, images, size, slots_);
 }

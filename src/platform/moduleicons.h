@@ -62,4 +62,6 @@ private:
   std::vector<ByteSpan> groups_;
   // Icon images by resource number; the first language of each number.
   std::unordered_map<quint32, ByteSpan> icons_;
+  // Groups share images: each is decoded once for the life of this reading.
+  mutable SlotImageCache slots_;
 };

@@ -230,6 +230,75 @@ TEST(ModuleIcons, BrokenGroupsFailAloneAndKeepTheirPlace)
   EXPECT_EQ(ReasonOf([&] { fallback.GroupIcon(1); }), "No image of the icon can be read");
 }
 
+TEST(ModuleIcons, GroupsSharingImagesGiveWhatEachWouldAlone)
+{
+  // Image 1 is a good red icon, 2 a 32 x 32 PNG whose pixel data is garbage (its header reads,
+  // so it outranks the others and then fails to decode), 3 a 16 pixel blue one, 4 a 48 pixel
+  // green one.
+  QByteArray broken = BuildPng(MarkedIcon(kRed));
+  const qsizetype idat = broken.indexOf("IDAT");
+  ASSERT_GT(idat, 0);
+  const qsizetype idatLength = qFromBigEndian<quint32>(broken.constData() + idat - 4);
+  broken.replace(idat + 4, idatLength, QByteArray(idatLength, '\xA5'));
+  const auto group = [](quint16 number, std::vector<quint16> ids) {
+    std::vector<GroupEntrySpec> entries;
+    for (quint16 id : ids) entries.push_back(GroupEntrySpec{.id = id});
+    return ResourceSpec{std::nullopt, number, BuildGroupDirectory(entries)};
+  };
+  const std::vector<ResourceTypeSpec> types = {
+      {3,
+       {ResourceSpec{std::nullopt, 1, Dib(32, kRed, 4)}, ResourceSpec{std::nullopt, 2, broken},
+        ResourceSpec{std::nullopt, 3, Dib(16, kBlue, 4)}, ResourceSpec{std::nullopt, 4, Dib(48, kGreen, 32)}}},
+      {14,
+       {group(100, {2}), group(101, {1}), group(102, {2, 3}), group(103, {1, 4}), group(104, {2}),
+        group(105, {4, 2, 1}), group(106, {2, 3})}},
+  };
+  for (bool ne : {false, true}) {
+    SCOPED_TRACE(ne ? "NE" : "PE");
+    const QByteArray bytes = ne ? BuildNe(types).bytes : BuildPe(types).bytes;
+    const ModuleIcons module(bytes);
+    ASSERT_EQ(module.GroupCount(), 7);
+    // The broken image fails every group that has nothing else, the first time and later.
+    for (int g : {0, 4}) {
+      EXPECT_TRUE(module.GroupIconOrNull(g).isNull());
+      EXPECT_EQ(ReasonOf([&] { module.GroupIcon(g); }), "No image of the icon can be read");
+    }
+    EXPECT_TRUE(SameIcon(module.GroupIcon(1), MarkedIcon(kRed)));
+    EXPECT_TRUE(SameIcon(module.GroupIcon(3), MarkedIcon(kRed)));
+    EXPECT_EQ(QColor(module.GroupIcon(2).pixel(20, 20)), QColor(kBlue));
+    EXPECT_EQ(module.GroupIcon(6), module.GroupIcon(2));
+    // Each slot size has its own picture of a shared image, in whatever order they are asked.
+    for (int size : {48, 32, 16, 48}) {
+      SCOPED_TRACE(size);
+      for (int g = 0; g < module.GroupCount(); ++g) {
+        const QImage alone = IconForSlotOrNull(module.Data(), module.GroupImages(g), size);
+        EXPECT_EQ(module.GroupIconOrNull(g, size), alone);
+        if (!alone.isNull()) {
+          EXPECT_EQ(alone.size(), QSize(size, size));
+        }
+      }
+    }
+  }
+}
+
+TEST(ModuleIcons, KeptSlotPicturesAreBounded)
+{
+  SlotImageCache cache;
+  cache.Keep(ByteSpan{0, 10}, 32, SlotImageCache::Slot{false, QImage()});
+  cache.Keep(ByteSpan{10, 10}, 32, SlotImageCache::Slot{true, QImage(2048, 2047, QImage::Format_ARGB32)});
+  cache.Keep(ByteSpan{20, 10}, 32, SlotImageCache::Slot{true, QImage(2048, 1, QImage::Format_ARGB32)});
+  ASSERT_NE(cache.Find(ByteSpan{0, 10}, 32), nullptr);
+  EXPECT_FALSE(cache.Find(ByteSpan{0, 10}, 32)->decoded);
+  EXPECT_EQ(cache.Find(ByteSpan{0, 10}, 16), nullptr);
+  EXPECT_NE(cache.Find(ByteSpan{10, 10}, 32), nullptr);
+  EXPECT_NE(cache.Find(ByteSpan{20, 10}, 32), nullptr);
+  // Past 4 Mi pixels in all, pictures are no longer kept; failures still are.
+  cache.Keep(ByteSpan{30, 10}, 32, SlotImageCache::Slot{true, QImage(1, 1, QImage::Format_ARGB32)});
+  EXPECT_EQ(cache.Find(ByteSpan{30, 10}, 32), nullptr);
+  cache.Keep(ByteSpan{40, 10}, 32, SlotImageCache::Slot{false, QImage()});
+  EXPECT_NE(cache.Find(ByteSpan{40, 10}, 32), nullptr);
+}
+
 TEST(ModuleIcons, DirectoriesThatPointBackStayBounded)
 {
   // Every directory entry of the type level points at the root again: the walk has a fixed depth,
